@@ -6,6 +6,8 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A compiler cache, where one is installed, makes rebuilds in fresh clones quick.
+LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 .PHONY: deps configure build run test test-core-asan bench clean
 
@@ -13,7 +15,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(LAUNCHER)
 
 configure: deps $(BUILD)/CMakeCache.txt
 
@@ -25,7 +27,7 @@ run: build
 
 # The core's tests also run under AddressSanitizer and UBSan.
 test-core-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DQUILLANE_CORE_ONLY=ON -DQUILLANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B $(ASAN_BUILD) -DQUILLANE_CORE_ONLY=ON -DQUILLANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(LAUNCHER)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
