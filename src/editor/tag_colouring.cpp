@@ -1,6 +1,7 @@
 #include "editor/tag_colouring.h"
 
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "app/app_context.h"
@@ -73,23 +74,6 @@ bool UpperStartsWithAny(std::string_view text, std::size_t pos, const std::strin
 constexpr std::string_view kTableWords[] = {"/TABLE", "TABLE"};
 constexpr std::string_view kTablePartWords[] = {"TD", "/TD", "TH", "/TH", "TR", "/TR"};
 
-// Finds "-->" for comments. Once a search has failed, every later one fails
-// too, so an unterminated "<!--" repeated through the text costs one search.
-class CommentEndFinder {
-public:
-    explicit CommentEndFinder(std::string_view text) : text_(text) {}
-    std::size_t find(std::size_t from) {
-        if (from >= noneFrom_) return std::string_view::npos;
-        std::size_t p = text_.find("-->", from);
-        if (p == std::string_view::npos) noneFrom_ = from;
-        return p;
-    }
-
-private:
-    std::string_view text_;
-    std::size_t noneFrom_ = std::string_view::npos;
-};
-
 }  // namespace
 
 TextStyle TagColourLook(int style) {
@@ -102,33 +86,53 @@ void DefineTagColourStyles(EditorControl& editor) {
     for (const StyleLook& l : kLooks) editor.defineStyle(l.style, l.look);
 }
 
-TagColouring ComputeTagColours(std::string_view text, const TagColouringOptions& options) {
-    TagColouring result;
-    SpanCollector spans(result.spans);
-    CommentEndFinder commentEnd(text);
-    const char* t = text.data();
-    const std::size_t n = text.size();
+std::size_t TagColourScan::findCommentEnd(std::string_view rest, std::size_t base, std::size_t from) {
+    // Once a search has failed, every later one fails too, so an unterminated
+    // "<!--" repeated through the text costs one search.
+    if (base + from >= noCommentEndFrom_) return std::string_view::npos;
+    std::size_t p = rest.find("-->", from);
+    if (p == std::string_view::npos) noCommentEndFrom_ = base + from;
+    return p;
+}
 
-    for (std::size_t i = NextTagStart(text, 0); i < n; i = NextTagStart(text, i + 1)) {
+bool TagColourScan::advance(std::string_view rest, std::size_t base, std::size_t until, std::vector<StyleSpan>& out) {
+    if (done_) return true;
+    // Positions below are indices into rest; spans are given in the text's.
+    SpanCollector spans(out);
+    auto add = [&](std::size_t from, std::size_t end, int style) { spans.add(base + from, base + end, style); };
+    auto finish = [&] {
+        done_ = true;
+        next_ = base + rest.size();
+        return true;
+    };
+    const char* t = rest.data();
+    const std::size_t n = rest.size();
+
+    for (std::size_t i = NextTagStart(rest, next_ - base); i < n; i = NextTagStart(rest, i + 1)) {
+        // Between tags is where a scan can stop and later go on.
+        if (base + i >= until) {
+            next_ = base + i;
+            return false;
+        }
         std::size_t start = i;
 
         // A comment runs from "<!--" through the first "-->" found from the
         // '!', so "<!-->" is complete. Without an end the '<' is plain text.
         if (i + 3 < n && t[i + 1] == '!' && t[i + 2] == '-' && t[i + 3] == '-') {
-            std::size_t p = commentEnd.find(i + 1);
+            std::size_t p = findCommentEnd(rest, base, i + 1);
             if (p != std::string_view::npos) {
-                spans.add(start, p + 3, kCommentStyle);
+                add(start, p + 3, kCommentStyle);
                 i = p + 2;
             }
             continue;
         }
 
         int style = kTagStyle;
-        if (options.tableTags) {
-            if (UpperStartsWithAny(text, i + 1, kTableWords)) {
+        if (options_.tableTags) {
+            if (UpperStartsWithAny(rest, i + 1, kTableWords)) {
                 style = kTableTagStyle;
                 i += 5;
-            } else if (UpperStartsWithAny(text, i + 1, kTablePartWords)) {
+            } else if (UpperStartsWithAny(rest, i + 1, kTablePartWords)) {
                 style = kTableTagStyle;
             }
         }
@@ -136,32 +140,44 @@ TagColouring ComputeTagColours(std::string_view text, const TagColouringOptions&
         // To the '>' that ends the tag; a text ending inside the tag ends the
         // run with the unfinished part uncoloured.
         while (t[i] != '>') {
-            if (i + 1 == n) return result;
+            if (i + 1 == n) return finish();
             ++i;
-            if (options.quotedValues && t[i] == '"') {
+            if (options_.quotedValues && t[i] == '"') {
                 const std::size_t quote = i;
-                spans.add(start, quote, style);
+                add(start, quote, style);
                 ++i;
                 for (;;) {
                     if (i >= n || t[i] == '"') break;
                     ++i;
                     if (i < n && t[i] == '>') {
                         // The value swallows the '>', which then ends the tag.
-                        ++result.missingQuoteTags;
+                        ++missingQuoteTags_;
                         break;
                     }
                 }
                 if (i >= n) {
                     // No closing quote: the opening one keeps the tag's colour.
-                    spans.add(quote, quote + 1, style);
-                    return result;
+                    add(quote, quote + 1, style);
+                    return finish();
                 }
-                spans.add(quote, i + 1, kQuotedValueStyle);
+                add(quote, i + 1, kQuotedValueStyle);
                 start = i + 1;
             }
         }
-        spans.add(start, i + 1, style);
+        add(start, i + 1, style);
     }
+    return finish();
+}
+
+void TagColourScan::finished() {
+    if (whenFinished) whenFinished(missingQuoteTags_);
+}
+
+TagColouring ComputeTagColours(std::string_view text, const TagColouringOptions& options) {
+    TagColouring result;
+    TagColourScan scan(options);
+    scan.advance(text, 0, text.size(), result.spans);
+    result.missingQuoteTags = scan.missingQuoteTags();
     return result;
 }
 
@@ -228,11 +244,15 @@ void ColorTags(AppContext& ctx, DocumentView& view) {
     TagColouringOptions options;
     options.quotedValues = ctx.settings.QuoteColorTags != 0;
     options.tableTags = ctx.settings.TableColorTags != 0;
-    TagColouring colouring = ComputeTagColours(editor.textView(), options);
-    editor.applyStyles(std::move(colouring.spans));
-    // One message for the run however many tags are cut short: a page full of
-    // them would otherwise ask for OK once per tag.
-    if (colouring.missingQuoteTags > 0) ctx.messages().say(kMissingQuotesMessage);
+    // The editor may take the spans a piece at a time while idle (the lines
+    // on show first), so the run's message comes when it has gone through
+    // the whole text: one message however many tags are cut short, as a page
+    // full of them would otherwise ask for OK once per tag.
+    auto scan = std::make_unique<TagColourScan>(options);
+    scan->whenFinished = [&ctx](int missingQuoteTags) {
+        if (missingQuoteTags > 0) ctx.messages().say(kMissingQuotesMessage);
+    };
+    editor.applyStyleSource(std::move(scan));
 
     shell.setBusy(false);
     editor.setSelStart(caret);

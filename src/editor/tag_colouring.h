@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,35 @@ struct TagColouring {
     // How many tags had a quoted value cut short by ">"; a run that finds
     // any tells the user once.
     int missingQuoteTags = 0;
+};
+
+// The full colouring of a text, worked out a piece at a time: each piece
+// goes on from where the last one stopped, between two tags. The text must
+// be the same bytes at every step (see StyleSource).
+class TagColourScan : public StyleSource {
+public:
+    explicit TagColourScan(const TagColouringOptions& options) : options_(options) {}
+
+    bool advance(std::string_view rest, std::size_t base, std::size_t until, std::vector<StyleSpan>& out) override;
+    std::size_t resumeAt() const override { return next_; }
+    bool done() const override { return done_; }
+    void finished() override;
+
+    // How many tags so far had a quoted value cut short by ">".
+    int missingQuoteTags() const { return missingQuoteTags_; }
+    // Called by finished() with the run's count.
+    std::function<void(int missingQuoteTags)> whenFinished;
+
+private:
+    // The first "-->" at or after rest[from], or npos.
+    std::size_t findCommentEnd(std::string_view rest, std::size_t base, std::size_t from);
+
+    TagColouringOptions options_;
+    std::size_t next_ = 0;
+    bool done_ = false;
+    int missingQuoteTags_ = 0;
+    // No "-->" lies at or after this position of the text.
+    std::size_t noCommentEndFrom_ = std::string_view::npos;
 };
 
 // The full colouring of a text, in one pass.

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/rgb.h"
@@ -14,6 +16,27 @@ struct StyleSpan {
     std::size_t length = 0;  // bytes
     int style = 0;           // a style id given to defineStyle
     friend bool operator==(const StyleSpan&, const StyleSpan&) = default;
+};
+
+// Styles worked out a piece at a time, in text order, over the text as it
+// stood when the source was made. The source must be given those same bytes
+// at every step: a control that lets the text change meanwhile keeps a copy
+// of the part not read yet, and moves the spans it gets with the edits made
+// since.
+class StyleSource {
+public:
+    virtual ~StyleSource() = default;
+    // Reads on from resumeAt() until every byte before `until` has its spans,
+    // or to the end of the text, and appends the spans to out (ascending,
+    // after what out holds; a span that continues out's last one in its style
+    // is merged with it). `rest` holds the bytes of the text from `base` on,
+    // where base <= resumeAt(). Returns done().
+    virtual bool advance(std::string_view rest, std::size_t base, std::size_t until, std::vector<StyleSpan>& out) = 0;
+    // Every byte before this position has its spans.
+    virtual std::size_t resumeAt() const = 0;
+    virtual bool done() const = 0;
+    // Called once, after the whole text is done and its spans applied.
+    virtual void finished() {}
 };
 
 struct TextStyle {
@@ -77,6 +100,16 @@ public:
     // Sets every byte to style 0, then applies the spans. Not an edit: no undo
     // step, no change notification.
     virtual void applyStyles(std::vector<StyleSpan> spans) = 0;
+    // The same with the spans of a source over the whole text as it is now.
+    // A control may take them in pieces when idle, the lines on show first;
+    // this one takes them all at once.
+    virtual void applyStyleSource(std::unique_ptr<StyleSource> source) {
+        std::vector<StyleSpan> spans;
+        const std::string_view all = textView();
+        source->advance(all, 0, all.size(), spans);
+        applyStyles(std::move(spans));
+        source->finished();
+    }
 };
 
 }  // namespace quillane

@@ -95,6 +95,14 @@ const std::vector<ColourRow> kColourRows = {
     {"unterminated tag after a value", "<A B=\"x\" C", true, true, {{0, 5, T}, {5, 3, V}}},
 };
 
+// The style of each byte before `end` under the spans.
+std::vector<int> StylesPerByteUpTo(const std::vector<StyleSpan>& spans, std::size_t end) {
+    std::vector<int> styles(end, kPlainTextStyle);
+    for (const StyleSpan& s : spans)
+        for (std::size_t b = s.start; b < s.start + s.length && b < end; ++b) styles[b] = s.style;
+    return styles;
+}
+
 TEST(ComputeTagColoursTest, Table) {
     for (const ColourRow& row : kColourRows) {
         SCOPED_TRACE(row.name);
@@ -111,6 +119,58 @@ TEST(ComputeTagColoursTest, ManyUnterminatedCommentsKeepTheirTags) {
     TagColouring got = ComputeTagColours(text, {});
     ASSERT_EQ(got.spans.size(), 20000u);
     EXPECT_EQ(got.spans.back(), (StyleSpan{text.size() - 3, 3, T}));
+}
+
+// A scan that stops and goes on, reading from where it stopped only, gives
+// what one pass gives, wherever the stops fall: inside comments, values and
+// tags the stop waits for their end.
+TEST(TagColourScanTest, StopsAnywhereAndGoesOnAsOnePass) {
+    std::vector<ColourRow> rows = kColourRows;
+    rows.push_back({"comment across stops", "<P><!-- a <B> \"q\" long comment -->x<TD A=\"v\">", true, true, {}});
+    rows.push_back({"value across stops", "<A HREF=\"a long value with > and < in it\">x</A>", true, true, {}});
+    rows.push_back({"missing quotes across stops", "<a\"xx><a\"xx><B><a\"xx>", true, true, {}});
+    rows.push_back({"unterminated comment then tags", "<!-- <B>x</B><!-- <I>y</I>", true, true, {}});
+    for (const ColourRow& row : rows) {
+        const TagColouring whole = ComputeTagColours(row.text, {row.quotes, row.tables});
+        for (std::size_t step = 1; step <= row.text.size() + 1; ++step) {
+            SCOPED_TRACE(std::string(row.name) + ", steps of " + std::to_string(step));
+            TagColourScan scan({row.quotes, row.tables});
+            std::vector<StyleSpan> spans;
+            int stops = 0;
+            while (!scan.done()) {
+                ASSERT_LE(stops, int(row.text.size()) + 1);
+                // Alternately the whole text and only the part not read yet.
+                const std::size_t base = stops % 2 == 0 ? 0 : scan.resumeAt();
+                const std::size_t until = scan.resumeAt() + step;
+                const bool done = scan.advance(std::string_view(row.text).substr(base), base, until, spans);
+                EXPECT_EQ(done, scan.done());
+                if (!done) {
+                    EXPECT_GE(scan.resumeAt(), until);
+                    EXPECT_EQ(row.text[scan.resumeAt()], '<');
+                    // What lies before the stop has its spans already.
+                    EXPECT_EQ(StylesPerByteUpTo(spans, scan.resumeAt()),
+                              StylesPerByteUpTo(whole.spans, scan.resumeAt()));
+                }
+                ++stops;
+            }
+            EXPECT_EQ(scan.resumeAt(), row.text.size());
+            EXPECT_EQ(spans, whole.spans);
+            EXPECT_EQ(scan.missingQuoteTags(), whole.missingQuoteTags);
+        }
+    }
+}
+
+TEST(TagColourScanTest, ReportsTheRunsMissingQuotesWhenFinished) {
+    for (auto [text, count] : {std::pair{"<P>x</P>", 0}, std::pair{"<a\"xx><a\"y>", 2}}) {
+        TagColourScan scan({});
+        std::vector<int> reported;
+        scan.whenFinished = [&](int missing) { reported.push_back(missing); };
+        std::vector<StyleSpan> spans;
+        while (!scan.advance(text, 0, scan.resumeAt() + 1, spans)) EXPECT_TRUE(reported.empty());
+        EXPECT_TRUE(reported.empty());
+        scan.finished();
+        EXPECT_EQ(reported, std::vector<int>{count});
+    }
 }
 
 // The colouring written out step by step, with 1-based positions and every

@@ -91,11 +91,16 @@ void QsciEditorControl::keyPressEvent(QKeyEvent* event) {
 }
 
 void QsciEditorControl::onModified(int position, int type, int length) {
+    if ((type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) != 0 && pending_.source && !pending_.edited)
+        keepSourceText();
     if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) == 0) return;
     if (pending_.active && position >= 0 && length > 0) {
         const bool inserted = (type & SC_MOD_INSERTTEXT) != 0;
         shiftPendingSpans(std::size_t(position), inserted ? std::size_t(length) : 0,
                           inserted ? 0 : std::size_t(length));
+        if (pending_.source)
+            moveSourcePieces(std::size_t(position), inserted ? std::size_t(length) : 0,
+                             inserted ? 0 : std::size_t(length));
     }
     if (editDepth_ > 0) {
         changedInEdit_ = true;
@@ -322,6 +327,120 @@ void QsciEditorControl::applyStyles(std::vector<StyleSpan> spans) {
     styleTimer_->start();
 }
 
+void QsciEditorControl::applyStyleSource(std::unique_ptr<StyleSource> source) {
+    pending_ = {};
+    pending_.active = true;
+    pending_.source = std::move(source);
+    styleVisibleLines();
+    styleTimer_->start();
+}
+
+void QsciEditorControl::keepSourceText() const {
+    // Only what the source has yet to read; before the first edit it reads
+    // the editor's own text.
+    const std::string_view all = textView();
+    pending_.restBase = std::min(pending_.source->resumeAt(), all.size());
+    pending_.rest.assign(all.substr(pending_.restBase));
+    pending_.pieces = {{0, all.size(), 0}};
+    pending_.edited = true;
+}
+
+void QsciEditorControl::moveSourcePieces(std::size_t position, std::size_t inserted, std::size_t deleted) {
+    using Piece = PendingStyles::Piece;
+    const std::size_t deletedEnd = position + deleted;
+    std::vector<Piece> moved;
+    moved.reserve(pending_.pieces.size() + 1);
+    for (const Piece& piece : pending_.pieces) {
+        const std::size_t end = piece.at + (piece.to - piece.from);
+        if (inserted > 0) {
+            if (piece.at >= position) {
+                moved.push_back({piece.from, piece.to, piece.at + inserted});
+            } else if (end > position) {
+                // Text inserted inside a piece splits it.
+                const std::size_t split = piece.from + (position - piece.at);
+                moved.push_back({piece.from, split, piece.at});
+                moved.push_back({split, piece.to, position + inserted});
+            } else {
+                moved.push_back(piece);
+            }
+            continue;
+        }
+        // What is left of the piece before and after the deleted range.
+        if (piece.at < position) moved.push_back({piece.from, piece.from + (std::min(end, position) - piece.at), piece.at});
+        if (end > deletedEnd) {
+            const std::size_t from = std::max(piece.at, deletedEnd);
+            moved.push_back({piece.from + (from - piece.at), piece.to, from - deleted});
+        }
+    }
+    pending_.pieces = std::move(moved);
+}
+
+std::size_t QsciEditorControl::sourceSettledNow() const {
+    const StyleSource& source = *pending_.source;
+    if (source.done()) return byteCount();
+    const std::size_t settled = source.resumeAt();
+    if (!pending_.edited) return settled;
+    const auto& pieces = pending_.pieces;
+    auto piece = std::upper_bound(pieces.begin(), pieces.end(), settled,
+                                  [](std::size_t pos, const PendingStyles::Piece& p) { return pos < p.to; });
+    if (piece == pieces.end()) return byteCount();
+    // A position whose byte was deleted is where the next surviving byte is.
+    return piece->from <= settled ? piece->at + (settled - piece->from) : piece->at;
+}
+
+void QsciEditorControl::takeFromSource(std::size_t until) const {
+    StyleSource& source = *pending_.source;
+    if (!pending_.edited) {
+        // The source's positions are still the editor's.
+        source.advance(textView(), 0, until, pending_.spans);
+    } else {
+        std::vector<StyleSpan> batch;
+        source.advance(pending_.rest, pending_.restBase, until, batch);
+        // Each span goes where its bytes are now: split by inserted text,
+        // shortened by deleted text.
+        const auto& pieces = pending_.pieces;
+        auto piece = pieces.begin();
+        for (const StyleSpan& span : batch) {
+            const std::size_t spanEnd = span.start + span.length;
+            while (piece != pieces.end() && piece->to <= span.start) ++piece;
+            for (auto p = piece; p != pieces.end() && p->from < spanEnd; ++p) {
+                const std::size_t a = std::max(span.start, p->from);
+                const std::size_t b = std::min(spanEnd, p->to);
+                if (b > a) pending_.spans.push_back({p->at + (a - p->from), b - a, span.style});
+            }
+        }
+    }
+    if (!source.done()) return;
+    finishedSources_.push_back(std::move(pending_.source));
+    pending_.edited = false;
+    pending_.rest = {};
+    pending_.pieces = {};
+    // The timer reports the source done, even when nothing is left to style.
+    styleTimer_->start();
+}
+
+void QsciEditorControl::settlePendingUntil(std::size_t to) const {
+    while (pending_.source && sourceSettledNow() < to) {
+        // Unedited, the positions are the editor's; otherwise in chunks, as
+        // the source's bytes may have moved.
+        std::size_t until = to;
+        if (pending_.edited) {
+            const std::size_t resume = pending_.source->resumeAt();
+            const std::size_t step = std::max(to - sourceSettledNow(), kStyleChunkBytes);
+            until = resume > std::size_t(-1) - step ? std::size_t(-1) : resume + step;
+        }
+        takeFromSource(until);
+    }
+}
+
+void QsciEditorControl::reportFinishedSources() {
+    // finished() may open a message box, whose event loop runs this timer
+    // again: the list is taken first.
+    std::vector<std::unique_ptr<StyleSource>> finished = std::move(finishedSources_);
+    finishedSources_.clear();
+    for (auto& source : finished) source->finished();
+}
+
 void QsciEditorControl::stylePendingRange(std::size_t from, std::size_t to) const {
     to = std::min(to, byteCount());
     if (from >= to) return;
@@ -357,6 +476,7 @@ void QsciEditorControl::styleVisibleLines() const {
     const std::size_t end = to < 0 ? byteCount() : std::size_t(to);
     if (end <= pending_.next) return;
     const std::size_t start = std::max(from, pending_.next);
+    settlePendingUntil(end);
     stylePendingRange(start, end);
     pending_.aheadEnd = std::max(pending_.aheadEnd, end);
 }
@@ -364,6 +484,7 @@ void QsciEditorControl::styleVisibleLines() const {
 void QsciEditorControl::applyPendingSlice() {
     if (!pending_.active) {
         styleTimer_->stop();
+        reportFinishedSources();
         return;
     }
     QElapsedTimer clock;
@@ -371,12 +492,17 @@ void QsciEditorControl::applyPendingSlice() {
     const std::size_t size = byteCount();
     while (pending_.next < size && clock.elapsed() < kSliceMillis) {
         const std::size_t to = std::min(size, pending_.next + kStyleChunkBytes);
+        settlePendingUntil(to);
         stylePendingRange(pending_.next, to);
         pending_.next = to;
     }
     if (pending_.next >= size) {
+        // A source whose text was deleted at the end still reads to its end,
+        // to count what the run found there.
+        settlePendingUntil(std::size_t(-1));
         pending_ = {};
         styleTimer_->stop();
+        reportFinishedSources();
         return;
     }
     // Styling a range leaves Scintilla's styled-to mark at its end; were the
@@ -387,9 +513,11 @@ void QsciEditorControl::applyPendingSlice() {
 
 void QsciEditorControl::flushPendingStyles() const {
     if (!pending_.active) return;
+    settlePendingUntil(std::size_t(-1));
     stylePendingRange(pending_.next, byteCount());
     pending_ = {};
-    styleTimer_->stop();
+    // A source done here is reported by the timer, from the event loop.
+    if (finishedSources_.empty()) styleTimer_->stop();
 }
 
 void QsciEditorControl::shiftPendingSpans(std::size_t position, std::size_t inserted, std::size_t deleted) {

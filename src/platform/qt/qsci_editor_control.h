@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QTimer>
+#include <memory>
 #include <set>
 
 #include "platform/editor_control.h"
@@ -62,7 +63,12 @@ public:
     // The lines on show get their styles at once, the rest in short idle
     // slices (see applyPendingSlice).
     void applyStyles(std::vector<StyleSpan> spans) override;
-    // Applies whatever styles applyStyles left for idle time.
+    // The source's spans are worked out as they are needed: for the lines on
+    // show at once, for the rest in the idle slices that set them. Its
+    // finished() is called from the event loop once every span is set.
+    void applyStyleSource(std::unique_ptr<StyleSource> source) override;
+    // Applies whatever styles applyStyles or applyStyleSource left for idle
+    // time.
     void flushPendingStyles() const;
     bool stylesPending() const { return pending_.active; }
     // The style applyStyles gave the byte at pos (0 for plain text).
@@ -88,6 +94,19 @@ private:
     // Replaces the whole text inside an operation of this class (see setText).
     void replaceAll(std::string_view bytes);
     void onModified(int position, int type, int length);
+    // Takes the source's spans until every byte before `to` has its spans.
+    void settlePendingUntil(std::size_t to) const;
+    // Takes the source's spans up to its position `until`.
+    void takeFromSource(std::size_t until) const;
+    // Where the first byte the source has not read yet is now.
+    std::size_t sourceSettledNow() const;
+    // Keeps the part of the text the source has not read, as it is before an
+    // edit changes it.
+    void keepSourceText() const;
+    // Moves the source's bytes with an edit.
+    void moveSourcePieces(std::size_t position, std::size_t inserted, std::size_t deleted);
+    // Calls finished() of the sources whose spans are all set.
+    void reportFinishedSources();
     // Styles [from, to) from the pending spans, plain where none covers.
     void stylePendingRange(std::size_t from, std::size_t to) const;
     void styleVisibleLines() const;
@@ -117,11 +136,28 @@ private:
     struct PendingStyles {
         bool active = false;
         std::vector<StyleSpan> spans;
+        // Works out the spans from its position on; null once it is done.
+        std::unique_ptr<StyleSource> source;
+        // Once the text is edited: the source's text from restBase on, as it
+        // was, and where its bytes are now. Pieces are ascending; bytes of the
+        // source in none of them were deleted, text between them was
+        // inserted (and stays plain).
+        bool edited = false;
+        std::string rest;
+        std::size_t restBase = 0;
+        struct Piece {
+            std::size_t from = 0;  // source bytes [from, to)
+            std::size_t to = 0;
+            std::size_t at = 0;  // are now at [at, at + to - from)
+        };
+        std::vector<Piece> pieces;
         std::size_t next = 0;
         // The end of the furthest range styled ahead of `next`.
         std::size_t aheadEnd = 0;
     };
     mutable PendingStyles pending_;
+    // Sources done whose finished() the event loop has yet to call.
+    mutable std::vector<std::unique_ptr<StyleSource>> finishedSources_;
     QTimer* styleTimer_ = nullptr;
 };
 

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <Qsci/qscicommandset.h>
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "editor/tag_colouring.h"
 #include "platform/qt/qsci_editor_control.h"
@@ -47,6 +49,39 @@ std::string LargeColouredPage() {
     std::string page;
     while (page.size() < 2u * 1024 * 1024) page += "<P ALIGN=\"left\">Some <B>bold</B> words<!-- note --></P>\r\n";
     return page;
+}
+
+// Pages whose colouring the editor works out in idle slices: comments,
+// values and tags run across the slices' bounds, and quotes go missing.
+std::vector<std::pair<const char*, std::string>> SlicedPages() {
+    std::vector<std::pair<const char*, std::string>> pages;
+    pages.push_back({"many short tags", LargeColouredPage()});
+    // About `bytes` bytes of lines of the letter.
+    auto lines = [](std::size_t bytes, char letter) {
+        std::string out;
+        while (out.size() < bytes) out += std::string(78, letter) + "\r\n";
+        return out;
+    };
+    std::string crossing;
+    for (int k = 0; k < 6; ++k) {
+        crossing += lines(20000 + 777 * k, 'x');
+        crossing += "<!-- a comment" + lines(50000, '-') + " -->";
+        crossing += "<A HREF=\"" + lines(40000, 'v') + "\">";
+        crossing += "<TD " + lines(30000, 'a') + ">";
+        crossing += "<a\"xx>";
+    }
+    pages.push_back({"long comments, values and tags, missing quotes", crossing});
+    std::string unterminated = "<!-- no end <B>\r\n";
+    while (unterminated.size() < 300000) unterminated += "<P>text <!-- <I>x</I> \"q\"\r\n";
+    pages.push_back({"comments without an end", unterminated + "<A HREF=\"open"});
+    return pages;
+}
+
+// A tag colouring for the editor to work out, counting its reports.
+std::unique_ptr<quillane::TagColourScan> CountedScan(std::vector<int>& reports) {
+    auto scan = std::make_unique<quillane::TagColourScan>(quillane::TagColouringOptions{});
+    scan->whenFinished = [&reports](int missingQuoteTags) { reports.push_back(missingQuoteTags); };
+    return scan;
 }
 
 int KeyOf(const char* sequence) { return QKeySequence(sequence)[0].toCombined(); }
@@ -461,6 +496,95 @@ private slots:
         QCOMPARE(held.size(), expected.size());
         for (std::size_t i = 0; i < held.size(); ++i)
             if (held[i] != expected[i]) QFAIL(qPrintable(QString("style %1 at %2, expected %3").arg(held[i]).arg(i).arg(expected[i])));
+    }
+
+    // Spans worked out in idle slices end as one pass gives them, and the
+    // source is told once, when all are set.
+    void sourceSpansEndAsOnePassGivesThem() {
+        for (const auto& [name, page] : SlicedPages()) {
+            QsciEditorControl ed;
+            ed.resize(400, 300);
+            ed.show();
+            ed.loadText(page);
+            const quillane::TagColouring whole = quillane::ComputeTagColours(page, {});
+            std::vector<int> reports;
+            ed.applyStyleSource(CountedScan(reports));
+            QVERIFY2(ed.stylesPending(), name);
+            QVERIFY(reports.empty());
+            QTRY_VERIFY_WITH_TIMEOUT(!ed.stylesPending(), 20000);
+            QVERIFY2(HeldStyles(ed) == SpanStyles(whole.spans, page.size()), name);
+            QTRY_COMPARE(reports.size(), std::size_t(1));
+            QCOMPARE(reports[0], whole.missingQuoteTags);
+            QCoreApplication::processEvents();
+            QCOMPARE(reports.size(), std::size_t(1));
+        }
+    }
+
+    // Reading a style right after the source is given (as after Refresh Tag
+    // Colors) finds every style set; the report still comes from the event
+    // loop.
+    void readingStylesFinishesTheSource() {
+        const std::string page = SlicedPages()[1].second;
+        QsciEditorControl ed;
+        ed.resize(400, 300);
+        ed.show();
+        ed.loadText(page);
+        std::vector<int> reports;
+        ed.applyStyleSource(CountedScan(reports));
+        QCOMPARE(StyleAt(ed, long(page.size()) - 1), int(quillane::kQuotedValueStyle));
+        QVERIFY(!ed.stylesPending());
+        QVERIFY(HeldStyles(ed) == SpanStyles(quillane::ComputeTagColours(page, {}).spans, page.size()));
+        QVERIFY(reports.empty());
+        QTRY_COMPARE(reports.size(), std::size_t(1));
+        QCOMPARE(reports[0], 6);
+    }
+
+    // Edits made before the source has read the text keep the colours of
+    // the text as it was given, moved with it; typed text stays plain.
+    void editsWhileTheSourceIsPendingKeepItsColoursWithTheirText() {
+        for (const auto& [name, page] : SlicedPages()) {
+            QMainWindow window;
+            auto* ed = new QsciEditorControl(&window);
+            window.setCentralWidget(ed);
+            window.resize(400, 300);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            ed->setFocus();
+            ed->loadText(page);
+            std::vector<int> reports;
+            ed->applyStyleSource(CountedScan(reports));
+            QVERIFY(ed->stylesPending());
+            const quillane::TagColouring whole = quillane::ComputeTagColours(page, {});
+            std::vector<int> expected = SpanStyles(whole.spans, page.size());
+            // Typed far down (not read yet), at the end and at the start; a
+            // byte and then a range deleted far down; one typing undone.
+            for (std::size_t at : {page.size() / 2 + 3, page.size() - 2, std::size_t(0)}) {
+                ed->setSelStart(at);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+                expected.insert(expected.begin() + long(at), 0);
+            }
+            const std::size_t gone = page.size() / 3;
+            ed->setSelStart(gone);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+            expected.erase(expected.begin() + long(gone));
+            ed->setSelStart(gone + 100);
+            ed->setSelLength(70000);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+            expected.erase(expected.begin() + long(gone + 100), expected.begin() + long(gone + 70100));
+            ed->setSelStart(gone + 7);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(std::string(ed->textView().substr(0, 2)), "x" + page.substr(0, 1));
+            QVERIFY2(ed->stylesPending(), name);
+            QTRY_VERIFY_WITH_TIMEOUT(!ed->stylesPending(), 20000);
+            const std::vector<int> held = HeldStyles(*ed);
+            QCOMPARE(held.size(), expected.size());
+            for (std::size_t i = 0; i < held.size(); ++i)
+                if (held[i] != expected[i])
+                    QFAIL(qPrintable(QString("%4: style %1 at %2, expected %3").arg(held[i]).arg(i).arg(expected[i]).arg(name)));
+            QTRY_COMPARE(reports.size(), std::size_t(1));
+            QCOMPARE(reports[0], whole.missingQuoteTags);
+        }
     }
 
     void releasedShortcutsReachTheMenu() {
