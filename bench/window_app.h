@@ -80,6 +80,9 @@ struct WindowApp {
         ctx.documentSlots[form->slot()].modified = false;
         window.closeDocumentWindow(*form);
         QCoreApplication::processEvents();
+        // The window is deleted later, by an event loop; outside one, its
+        // editor would go on with idle work while the next figure is taken.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     RecordedMessages messages;
