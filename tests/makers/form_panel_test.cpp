@@ -52,7 +52,7 @@ TEST(FormPanelState, SelectGoesFromStartTagToOptionsToClosed) {
     EXPECT_EQ(state.selectStep(), FormPanelState::SelectStep::Options);
     FormPanelView options = state.view();
     // Only the option's text, Selected box and value are left.
-    EXPECT_EQ(Row(options), "----RO----");
+    EXPECT_EQ(Row(options), "----ROO---");
     EXPECT_TRUE(options.selectCaptions);
     EXPECT_FALSE(options.insertButton);
     EXPECT_TRUE(options.optionButton);
@@ -64,7 +64,7 @@ TEST(FormPanelState, SelectGoesFromStartTagToOptionsToClosed) {
 
     state.selectClosed();
     const FormPanelView closed = state.view();
-    EXPECT_EQ(Row(closed), "----RO----");
+    EXPECT_EQ(Row(closed), "----ROO---");
     EXPECT_FALSE(closed.insertButton);
     EXPECT_TRUE(closed.optionButton);
     EXPECT_FALSE(closed.doneSelectButton);
