@@ -14,6 +14,7 @@
 
 #include "builders/ui/line_edit_bytes.h"
 #include "makers/form_flow.h"
+#include "makers/ui/form_widgets.h"
 #include "makers/ui/maker_widgets.h"
 
 namespace quillane {
@@ -102,11 +103,7 @@ FormFieldPanel::FormFieldPanel(AppContext& ctx, FormDialogKind dialog, QWidget* 
 QGroupBox* FormFieldPanel::buildAttributes() {
     auto* frame = new QGroupBox("Attributes:", this);
     frame->setObjectName("AttributesFrame");
-    auto line = [frame](const char* name) {
-        auto* box = new QLineEdit(frame);
-        box->setObjectName(name);
-        return box;
-    };
+    auto line = [frame](const char* name) { return TextBox(name, frame); };
     auto tick = [frame](const char* name) {
         auto* box = new QCheckBox(frame);
         box->setObjectName(name);
@@ -142,13 +139,14 @@ QGroupBox* FormFieldPanel::buildAttributes() {
     for (const RowSpec& spec : specs) {
         InputRow& row = rows_[Index(spec.input)];
         row.input = spec.widget;
-        row.caption = Caption(QString(), spec.widget, frame);
+        row.caption = spec.input == FormInput::FormText
+                          ? WrappedCaption(Text(FormInputCaption(spec.input, false, dialog_)), spec.widget, frame, 34)
+                          : Caption(QString(), spec.widget, frame);
         row.caption->setObjectName(QString(spec.name) + "Label");
         row.marker = new QLabel(frame);
         row.marker->setObjectName(QString(spec.name) + "Marker");
         if (spec.input == FormInput::FormText) {
             // The long caption over a full-width box.
-            row.caption->setWordWrap(true);
             grid->addWidget(row.caption, spec.gridRow, 0, 1, 3);
             grid->addWidget(spec.widget, spec.gridRow + 1, 0, 1, 2);
             grid->addWidget(row.marker, spec.gridRow + 1, 2);
@@ -161,6 +159,8 @@ QGroupBox* FormFieldPanel::buildAttributes() {
         }
     }
     grid->setColumnStretch(1, 1);
+    // Rows pack at the top when a type shows few of them.
+    grid->setRowStretch(10, 1);
     for (std::size_t i = 0; i + 1 < rows_.size(); ++i) setTabOrder(rows_[i].input, rows_[i + 1].input);
     return frame;
 }

@@ -17,6 +17,7 @@
 #include "makers/form_flow.h"
 #include "makers/form_start.h"
 #include "makers/ui/form_field_panel.h"
+#include "makers/ui/form_widgets.h"
 #include "makers/ui/maker_widgets.h"
 
 namespace quillane {
@@ -25,10 +26,11 @@ namespace {
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// The first page's captions wrap within this many average characters.
+constexpr int kCaptionWidth = 56;
+
 QLabel* WrappedLabel(const QString& text, QWidget* buddy, QWidget* parent) {
-    QLabel* label = Caption(text, buddy, parent);
-    label->setWordWrap(true);
-    return label;
+    return WrappedCaption(text, buddy, parent, kCaptionWidth);
 }
 
 // A click on a tick box's caption label ticks or clears the box, as a click
@@ -90,8 +92,7 @@ QWidget* FormElement::buildStartPage() {
     methodLayout->addWidget(post_);
     methodLayout->addStretch();
 
-    action_ = new QLineEdit(page);
-    action_->setObjectName("Text2");
+    action_ = TextBox("Text2", page);
     QLabel* actionLabel =
         WrappedLabel("Form Action (the path and filename of the CGI script you are going to use):", action_, page);
     actionLabel->setObjectName("ActionLabel");
@@ -106,8 +107,7 @@ QWidget* FormElement::buildStartPage() {
     QLabel* formMailLabel = WrappedLabel(formMailCaption, formMail_, page);
     formMailLabel->setObjectName("Check4Label");
     formMailLabel->installEventFilter(new TogglesBox(formMail_, formMailLabel));
-    email_ = new QLineEdit(page);
-    email_->setObjectName("Text7");
+    email_ = TextBox("Text7", page);
     emailLabel_ = WrappedLabel(
         "Enter the email address that you want the form output to be emailed to (your email address):", email_, page);
     emailLabel_->setObjectName("EmailLabel");
