@@ -1,10 +1,8 @@
 #pragma once
 #include <array>
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace quillane {
 
