@@ -1,0 +1,37 @@
+#include "makers/ui/form_elements_dialog.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "makers/ui/form_field_panel.h"
+#include "makers/ui/maker_widgets.h"
+
+namespace quillane {
+
+FormStuff::FormStuff(AppContext& ctx, FormFieldType type, QWidget* parent) : MakerDialog(ctx, parent) {
+    setObjectName("FormStuff");
+    setWindowTitle("Form Elements");
+
+    auto* panel = new FormFieldPanel(ctx, FormDialogKind::FormElements, this);
+    QPushButton* done = Button("Command2", "&Done", this);
+    QPushButton* cancel = Button("Command1", "&Cancel", this);
+    QPushButton* help = addHelpButton();
+    for (QPushButton* button : {done, cancel}) button->setAutoDefault(false);
+    connect(done, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(done);
+    buttons->addWidget(cancel);
+    buttons->addWidget(help);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(panel);
+    layout->addLayout(buttons);
+
+    panel->choose(type);
+    if (QWidget* first = panel->firstInput()) first->setFocus();
+}
+
+}  // namespace quillane
