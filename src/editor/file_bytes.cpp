@@ -12,6 +12,7 @@
 #include <new>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quillane {
@@ -226,43 +227,63 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
     return WriteFileAtomically(path, std::span<const std::string_view>(&bytes, 1));
 }
 
-FileWriteResult WriteFileAtomically(const std::string& path, std::span<const std::string_view> pieces) {
-    if (!IsUsablePath(path) || path.ends_with('/')) return WriteFailure(FileStatus::CannotOpen, EINVAL);
+namespace {
+
+// Where the bytes of one write went before the rename that makes them the
+// file's: a temporary file beside the target, or, for a file that must keep
+// what a new one would lose, nowhere (it was written in place, or the write
+// failed).
+struct Staged {
+    FileWriteResult result;
+    std::string temp;    // empty when nothing waits for a rename
+    std::string target;
+    std::string folder;  // the target's folder, ending in '/' (empty: ".")
+};
+
+// Everything of a replacing write up to the rename. With flush the
+// temporary file's bytes are on the disk when it returns.
+Staged StageWrite(const std::string& path, std::span<const std::string_view> pieces, bool flush) {
+    Staged staged;
+    auto failure = [&staged](FileWriteResult result) {
+        staged.result = std::move(result);
+        return std::move(staged);
+    };
+    if (!IsUsablePath(path) || path.ends_with('/')) return failure(WriteFailure(FileStatus::CannotOpen, EINVAL));
     std::string target = path;
-    if (!ResolveLinks(target)) return WriteFailure(FileStatus::CannotOpen, ELOOP);
+    if (!ResolveLinks(target)) return failure(WriteFailure(FileStatus::CannotOpen, ELOOP));
 
     struct stat st {};
     bool exists = stat(target.c_str(), &st) == 0;
-    if (!exists && errno != ENOENT) return WriteFailure(FileStatus::CannotOpen, errno);
+    if (!exists && errno != ENOENT) return failure(WriteFailure(FileStatus::CannotOpen, errno));
     if (exists) {
-        if (S_ISDIR(st.st_mode)) return WriteFailure(FileStatus::CannotOpen, EISDIR);
-        if (!S_ISREG(st.st_mode)) return {FileStatus::CannotOpen, kNotARegularFile};
+        if (S_ISDIR(st.st_mode)) return failure(WriteFailure(FileStatus::CannotOpen, EISDIR));
+        if (!S_ISREG(st.st_mode)) return failure({FileStatus::CannotOpen, kNotARegularFile});
         // access() grants the superuser everything; the permission bits say
         // what the owner meant.
-        if (access(target.c_str(), W_OK) != 0) return WriteFailure(FileStatus::CannotOpen, errno);
-        if (!HasWriteBit(st.st_mode)) return WriteFailure(FileStatus::CannotOpen, EACCES);
+        if (access(target.c_str(), W_OK) != 0) return failure(WriteFailure(FileStatus::CannotOpen, errno));
+        if (!HasWriteBit(st.st_mode)) return failure(WriteFailure(FileStatus::CannotOpen, EACCES));
     }
 
     std::string folder = FolderPart(target);
     struct stat folderStat {};
     if (stat(folder.empty() ? "." : folder.c_str(), &folderStat) != 0)
-        return WriteFailure(FileStatus::CannotOpen, errno);
-    if (!S_ISDIR(folderStat.st_mode)) return WriteFailure(FileStatus::CannotOpen, ENOTDIR);
+        return failure(WriteFailure(FileStatus::CannotOpen, errno));
+    if (!S_ISDIR(folderStat.st_mode)) return failure(WriteFailure(FileStatus::CannotOpen, ENOTDIR));
     const bool folderWritable =
         HasWriteBit(folderStat.st_mode) && access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
     // A new file in the target's place would lose what the old one had.
     if (exists && (!folderWritable || st.st_nlink > 1 || st.st_uid != geteuid()))
-        return WriteInPlace(target, st, pieces);
-    if (!folderWritable) return WriteFailure(FileStatus::CannotOpen, EACCES);
+        return failure(WriteInPlace(target, st, pieces));
+    if (!folderWritable) return failure(WriteFailure(FileStatus::CannotOpen, EACCES));
 
     std::string base = target.substr(folder.size()).substr(0, kTempBaseLength);
     std::string temp = folder + "." + base + ".XXXXXX";
     int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return WriteFailure(OpenFailureStatus(errno), errno);
+    if (fd < 0) return failure(WriteFailure(OpenFailureStatus(errno), errno));
 
     int error = 0;
     bool ok = WriteAll(fd, pieces, error);
-    if (ok && fsync(fd) != 0) {
+    if (ok && flush && fsync(fd) != 0) {
         ok = false;
         error = errno;
     }
@@ -281,21 +302,108 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::span<const std
         ok = false;
         error = errno;
     }
-    if (ok && rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
     if (!ok) {
         unlink(temp.c_str());
+        return failure(WriteFailure(FileStatus::Failed, error));
+    }
+    staged.temp = std::move(temp);
+    staged.target = std::move(target);
+    staged.folder = std::move(folder);
+    return staged;
+}
+
+// The temporary file takes the target's place.
+FileWriteResult PutInPlace(const Staged& staged) {
+    if (rename(staged.temp.c_str(), staged.target.c_str()) != 0) {
+        int error = errno;
+        unlink(staged.temp.c_str());
         return WriteFailure(FileStatus::Failed, error);
     }
-    // The new name must survive a crash as well as the content.
+    return {};
+}
+
+void FlushFolder(const std::string& folder) {
     int dirFd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         fsync(dirFd);
         close(dirFd);
     }
-    return {};
+}
+
+}  // namespace
+
+FileWriteResult WriteFileAtomically(const std::string& path, std::span<const std::string_view> pieces) {
+    Staged staged = StageWrite(path, pieces, true);
+    if (staged.temp.empty()) return staged.result;
+    FileWriteResult result = PutInPlace(staged);
+    // The new name must survive a crash as well as the content.
+    if (result.ok()) FlushFolder(staged.folder);
+    return result;
+}
+
+struct AtomicWriteBatch::Pending {
+    Staged staged;
+    std::size_t index = 0;  // among the files added
+};
+
+AtomicWriteBatch::AtomicWriteBatch() = default;
+
+AtomicWriteBatch::~AtomicWriteBatch() {
+    for (const Pending& pending : pending_) unlink(pending.staged.temp.c_str());
+    for (const auto& [device, fd] : disks_) close(fd);
+}
+
+FileWriteResult AtomicWriteBatch::add(const std::string& path, std::span<const std::string_view> pieces) {
+    const std::size_t index = results_.size();
+    // The disk is opened before anything is written to it, so that the flush
+    // reports every write error since.
+    std::string folder = FolderPart(path);
+    struct stat folderStat {};
+    if (stat(folder.empty() ? "." : folder.c_str(), &folderStat) == 0 && !disks_.contains(folderStat.st_dev)) {
+        int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) disks_.emplace(folderStat.st_dev, fd);
+    }
+    Staged staged = StageWrite(path, pieces, false);
+    FileWriteResult result = staged.result;
+    results_.push_back(result);
+    if (!staged.temp.empty()) {
+        struct stat st {};
+        // A temporary file on a disk that could not be opened is flushed alone.
+        if (stat(staged.folder.empty() ? "." : staged.folder.c_str(), &st) != 0 || !disks_.contains(st.st_dev)) {
+            int fd = open(staged.temp.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0 || fsync(fd) != 0) {
+                result = results_[index] = WriteFailure(FileStatus::Failed, errno);
+                if (fd >= 0) close(fd);
+                unlink(staged.temp.c_str());
+                return result;
+            }
+            close(fd);
+        }
+        pending_.push_back({std::move(staged), index});
+    }
+    return result;
+}
+
+std::vector<FileWriteResult> AtomicWriteBatch::commit() {
+    // One flush per disk puts every temporary file's bytes on it.
+    int flushError = 0;
+    for (const auto& [device, fd] : disks_)
+        if (syncfs(fd) != 0) flushError = errno;
+    for (Pending& pending : pending_) {
+        if (flushError != 0) {
+            unlink(pending.staged.temp.c_str());
+            results_[pending.index] = WriteFailure(FileStatus::Failed, flushError);
+        } else {
+            results_[pending.index] = PutInPlace(pending.staged);
+        }
+    }
+    // And one more makes the new names last.
+    if (flushError == 0 && !pending_.empty())
+        for (const auto& [device, fd] : disks_) syncfs(fd);
+    pending_.clear();
+    for (const auto& [device, fd] : disks_) close(fd);
+    disks_.clear();
+    return std::exchange(results_, {});
 }
 
 }  // namespace quillane

@@ -3,6 +3,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
+#include <unordered_map>
+#include <vector>
 
 namespace quillane {
 
@@ -61,5 +64,32 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
 // The same for content given in pieces, written one after the other, so that
 // a caller need not join them into one copy first.
 FileWriteResult WriteFileAtomically(const std::string& path, std::span<const std::string_view> pieces);
+
+// Replaces many files the way WriteFileAtomically replaces one, each wholly
+// old or wholly new after a crash, with one flush of each disk for the whole
+// batch instead of one per file. A file that must be written in place is
+// written (and flushed) when it is added.
+class AtomicWriteBatch {
+public:
+    AtomicWriteBatch();
+    // The temporary files of a batch that was never committed are removed:
+    // their targets stay as they were.
+    ~AtomicWriteBatch();
+    AtomicWriteBatch(const AtomicWriteBatch&) = delete;
+    AtomicWriteBatch& operator=(const AtomicWriteBatch&) = delete;
+
+    // Writes the content beside the file, not yet in its place. A failure is
+    // final: that file stays as it was.
+    FileWriteResult add(const std::string& path, std::span<const std::string_view> pieces);
+    // Puts every file added in its place, on the disk before this returns.
+    // One result per file added, in order of adding; the batch is then empty.
+    std::vector<FileWriteResult> commit();
+
+private:
+    struct Pending;
+    std::vector<Pending> pending_;
+    std::vector<FileWriteResult> results_;
+    std::unordered_map<dev_t, int> disks_;  // an open folder on each disk written to
+};
 
 }  // namespace quillane
