@@ -12,69 +12,31 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/command_table.h"
-#include "app/commands.h"
-#include "app/scoped_environment.h"
-#include "app/start_sequence.h"
-#include "app/ui/main_window.h"
-#include "app/ui/ui_commands.h"
-#include "editor/temp_folder.h"
-#include "editor/ui/document_window.h"
-#include "platform/qt/qsci_editor_control.h"
-#include "platform/qt/qt_file_dialogs.h"
-#include "support/fakes.h"
+#include "support/ui_test_app.h"
 
 using namespace quillane;
 using namespace quillane::testing;
 
 namespace {
 
-// The program over the scripted platform, but for the real file dialog.
-struct RealDialogApp {
-    RealDialogApp() {
-        store.put("Miscellaneous", "MainMenuBox", "off");
-        store.put("Miscellaneous", "TipOfTheDay", "off");
-        store.put("Directory", "WorkingDirectory", files.folder());
-        RegisterCoreCommands(commands);
-        RegisterUiCommands(commands, ctx, window);
-        window.attach(ctx, commands);
-        window.show();
-        StartProgram(ctx, {});
-    }
-
-    ScopedCurrentFolder restoreFolder;
-    TempFolder files;
-    ScriptedMessageBoxes messages;
-    MemorySettings store;
-    RecordingLauncher launcher;
-    MemoryClipboard clipboard;
-    FixedClock clock;
-    RecordingHelp help;
-    MDIForm1 window;
-    QtFileDialogs dialogs{&window};
-    AppContext ctx{Platform{window, messages, dialogs, store, launcher, clipboard, clock, help}};
-    CommandTable commands;
+// The program over the scripted platform, but for the real file dialogs.
+struct RealDialogApp : UiTestApp {
+    RealDialogApp() : UiTestApp({}, {}, FileDialogKind::Real) {}
 };
 
 // Types `path` into the dialog that is about to open, waits for its
 // completion list, and presses Enter.
 void ChooseWhenAsked(const QString& path) {
-    QTimer::singleShot(0, [path] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog);
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+    WhenModal([path](QWidget* dialog) {
+        // The dialog opens with the keyboard in its file name box.
         QTest::qWaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; });
         auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        if (!box) {
-            qWarning() << "focus on" << QApplication::focusWidget();
-            dialog->close();
-        }
+        if (!box) qWarning() << "focus on" << QApplication::focusWidget() << "in" << dialog;
         QVERIFY(box);
-        QTest::keyClicks(box, path.chopped(2));
+        TypeInFocus(path.chopped(2));
         QTRY_VERIFY(box->completer() && box->completer()->popup()->isVisible());
-        QTest::keyClicks(box, path.right(2));
-        QTest::keyClick(box, Qt::Key_Return);
-        if (dialog->isVisible()) dialog->close();
+        TypeInFocus(path.right(2));
+        Press(Qt::Key_Return);
     });
 }
 
@@ -103,14 +65,14 @@ private slots:
             QVERIFY(item);
             item->trigger();
         } else {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+            Press(Qt::Key_O, Qt::ControlModifier);
         }
         Form2* opened = app.window.activeForm();
         QCOMPARE(opened->caption(), page);
 
         QVERIFY(!QApplication::activePopupWidget());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&opened->editorControl()));
-        QTest::keyClicks(QApplication::focusWidget(), "Y");
+        TypeInFocus("Y");
         QCOMPARE(opened->editorControl().text(), std::string("Y<P>x</P>"));
     }
 
@@ -124,18 +86,18 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&editor));
         const std::string before = editor.text();
 
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        Press(Qt::Key_F, Qt::ControlModifier);
         auto* find = app.window.findChild<QWidget*>("frmFind");
         QVERIFY(find);
         // Once the window system has made it the active window.
         QTRY_COMPARE(QApplication::activeWindow(), find);
         QCOMPARE(QApplication::focusWidget(), find->findChild<QWidget*>("Text1"));
-        QTest::keyClicks(QApplication::focusWidget(), "BODY");
+        TypeInFocus("BODY");
         QCOMPARE(find->findChild<QLineEdit*>("Text1")->text(), QString("BODY"));
         QCOMPARE(editor.text(), before);
 
         // The main window, active again, hands the keys to the document.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        Press(Qt::Key_Escape);
         QVERIFY(!find->isVisible());
         QCOMPARE(app.window.focusWidget(), static_cast<QWidget*>(&editor));
     }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ui_driver.h"
+
 namespace quillane {
 
 class GuardedApplicationTest : public QObject {
@@ -35,7 +37,7 @@ private slots:
 
         bool stillAnswering = false;
         QTimer::singleShot(0, [&] {
-            QTest::mouseClick(button, Qt::LeftButton);
+            testing::Click(button);
             // The dialog's loop survived the throw and keeps handling input.
             stillAnswering = dialog.isVisible();
             dialog.reject();

@@ -11,7 +11,7 @@
 #include <new>
 #include <set>
 
-#include "app/ui/ui_test_app.h"
+#include "support/ui_test_app.h"
 #include "editor/document_lifecycle.h"
 #include "editor/file_bytes.h"
 #include "editor/hostile_files.h"
@@ -27,13 +27,6 @@ const std::string kNotAFile = "\n\nNot a regular file (a pipe, socket or device)
 std::string TooLarge() {
     return "\n\nFile too large (the largest document is " + std::to_string(MaxDocumentBytes() >> 20) + " MB)";
 }
-
-// Keys go where a person's keys go: to the widget that has the focus.
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
-
-void Type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
 
 // Lowers the file size limit while it lives.
 class SizeLimit {
@@ -74,8 +67,7 @@ private slots:
         UiTestApp app;
         const std::string pipe = MakePipe(app.files, "pipe.htm");
         PipeReleaser releaser(pipe);
-        QVERIFY(app.activate());
-        app.editor().setFocus();
+        QVERIFY(app.editorHasKeyboard());
         const std::string text = app.editor().text();
 
         app.dialogs.fileAnswers = {pipe, "/dev/zero"};
@@ -107,9 +99,8 @@ private slots:
         TempFolder folder;
         const std::string path = folder.write("page.htm", "<P>old</P>\r\n");
         UiTestApp app({path});
-        QVERIFY(app.activate());
-        app.editor().setFocus();
-        Type(std::string(200, 'x').c_str());
+        QVERIFY(app.editorHasKeyboard());
+        TypeInFocus(QString(200, 'x'));
         {
             SizeLimit limit(64);
             Press(Qt::Key_S, Qt::ControlModifier);
@@ -132,15 +123,14 @@ private slots:
         UiTestApp app;
         NewDocument(app.ctx);
         app.commands.add("FileOpen", [](AppContext&, DocumentView*) { throw std::bad_alloc(); });
-        QVERIFY(app.activate());
-        app.editor().setFocus();
-        Type("kept");
+        QVERIFY(app.editorHasKeyboard());
+        TypeInFocus("kept");
         Press(Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(app.messages.texts(),
                  std::vector<std::string>{"The command could not be completed.\n\nCannot allocate memory"});
         QCOMPARE(app.captions(), (std::vector<std::string>{"Untitled:1", "Untitled:2"}));
         QVERIFY(app.editor().text().starts_with("kept"));
-        Type("!");
+        TypeInFocus("!");
         QVERIFY(app.editor().text().starts_with("kept!"));
     }
 };

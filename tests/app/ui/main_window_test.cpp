@@ -16,7 +16,7 @@
 #include "platform/twips.h"
 #include "app/ui/status_panels.h"
 #include "app/ui/templates_dialog.h"
-#include "app/ui/ui_test_app.h"
+#include "support/ui_test_app.h"
 
 using namespace quillane;
 using namespace quillane::testing;
@@ -108,7 +108,8 @@ private slots:
     void typingMarksModifiedAndShowsTheLength() {
         UiTestApp app;
         const std::size_t before = app.editor().length();
-        QTest::keyClicks(&app.editor(), "abc");
+        QVERIFY(app.editorHasKeyboard());
+        TypeInFocus("abc");
         QVERIFY(app.slot(1).modified);
         QCOMPARE(app.editor().length(), before + 3);
         QCOMPARE(PanelText(app.window, "Panel3D6"), QString(" %1 bytes").arg(before + 3));
@@ -130,7 +131,8 @@ private slots:
         UiTestApp app;
         const std::string target = app.files.path("saved.htm");
         app.dialogs.fileAnswers.push_back(target);
-        QTest::keyClicks(&app.editor(), "typed");
+        QVERIFY(app.editorHasKeyboard());
+        TypeInFocus("typed");
         const std::string text = app.editor().text();
         Form2* form = app.active();
         QPointer<QMdiSubWindow> sub = app.subWindowOf(form);
@@ -175,7 +177,8 @@ private slots:
     void closeAllStopsAtCancel() {
         UiTestApp app;
         NewDocument(app.ctx);
-        QTest::keyClicks(&app.editor(), "changed");  // Untitled:2
+        QVERIFY(app.editorHasKeyboard());
+        TypeInFocus("changed");  // Untitled:2
         NewDocument(app.ctx);                         // Untitled:3, active
         QCOMPARE(app.active()->caption(), std::string("Untitled:3"));
 
@@ -194,7 +197,8 @@ private slots:
 
     void closingTheMainWindowCanBeCancelled() {
         UiTestApp app;
-        QTest::keyClicks(&app.editor(), "x");
+        QVERIFY(app.editorHasKeyboard());
+        TypeInFocus("x");
         app.messages.answers.push_back(MessageAnswer::Cancel);
         QVERIFY(!app.window.close());
         QVERIFY(app.window.isVisible());
@@ -257,7 +261,7 @@ private slots:
         QTimer::singleShot(0, [&templatesShown] {
             auto* dialog = qobject_cast<Templates*>(QApplication::activeModalWidget());
             templatesShown = dialog != nullptr;
-            if (dialog) dialog->findChild<QPushButton*>("Command2")->click();
+            if (dialog) Click(dialog, "Command2");
         });
         Item(own, "mnuNewFile")->trigger();
         QVERIFY(templatesShown);
@@ -303,9 +307,9 @@ private slots:
         UiTestApp app({first, second});
         QVERIFY(app.activate());
         QCOMPARE(app.active()->caption(), second);
-        app.editor().setFocus();
-        QTest::keyClicks(&app.editor(), "2");
-        QTest::keyClick(&app.editor(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(app.editorHasKeyboard());
+        TypeInFocus("2");
+        Press(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(ReadAll(second), std::string("2two\r\n"));
         QCOMPARE(ReadAll(first), std::string("one"));
         QVERIFY(!app.slot(3).modified);
@@ -330,8 +334,8 @@ private slots:
         QVERIFY(app.activate());
         app.editor().setText("ab\r\ncd");
         app.editor().setSelStart(1);
-        app.editor().setFocus();
-        QTest::keyClick(&app.editor(), Qt::Key(key), Qt::ControlModifier);
+        QVERIFY(app.editorHasKeyboard());
+        Press(Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(QString::fromStdString(app.editor().text()), "a" + inserted + "b\r\ncd");
     }
 
@@ -353,8 +357,8 @@ private slots:
         UiTestApp app({page});
         app.store.put("Apps", settingsKey.toStdString(), "/opt/tools/program");
         QVERIFY(app.activate());
-        app.editor().setFocus();
-        QTest::keyClick(&app.editor(), Qt::Key(key));
+        QVERIFY(app.editorHasKeyboard());
+        Press(Qt::Key(key));
         QCOMPARE(app.launcher.launches.size(), std::size_t(1));
         QCOMPARE(app.launcher.launches[0].program, std::string("/opt/tools/program"));
         if (key == Qt::Key_F4 || key == Qt::Key_F5)
@@ -369,8 +373,8 @@ private slots:
         UiTestApp app({page});
         app.dialogs.fileAnswers = {text};
         QVERIFY(app.activate());
-        app.editor().setFocus();
-        QTest::keyClick(&app.editor(), Qt::Key_F6);
+        QVERIFY(app.editorHasKeyboard());
+        Press(Qt::Key_F6);
         QVERIFY(ReadAll(text).find("Hello world") != std::string::npos);
     }
 
@@ -379,7 +383,7 @@ private slots:
         app.editor().setText("0123456789");
         app.editor().setSelStart(2);
         app.editor().setSelLength(3);
-        QTest::mouseClick(app.window.findChild<QLabel*>("Panel3D3"), Qt::LeftButton);
+        Click(app.window, "Panel3D3");
         const std::string stamp = FormatLongDate(app.clock.now()) + "  " + FormatTime(app.clock.now());
         QCOMPARE(app.editor().text(), "01" + stamp + "56789");
     }

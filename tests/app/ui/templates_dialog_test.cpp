@@ -6,6 +6,7 @@
 #include "app/ui/templates_dialog.h"
 #include "editor/temp_folder.h"
 #include "support/fakes.h"
+#include "support/ui_driver.h"
 
 using namespace quillane;
 using namespace quillane::testing;
@@ -62,13 +63,12 @@ private slots:
         dialog.show();
         auto* list = dialog.findChild<QListWidget*>("File1");
         QListWidgetItem* plain = list->item(1);
-        list->setCurrentItem(plain);
+        QVERIFY(Choose(&dialog, "File1", "plain.qlt"));
         if (doubleClick) {
             const QPoint at = list->visualItemRect(plain).center();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         } else {
-            QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            Click(dialog, "Command1");
         }
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
@@ -83,7 +83,7 @@ private slots:
         TemplateFolder t;
         Templates dialog(t.app.ctx);
         dialog.show();
-        QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        Click(dialog, "Command1");
         QCOMPARE(t.app.messages.texts(), std::vector<std::string>{"Can't open file: " + t.folder.folder()});
         QVERIFY(!t.app.active());
         QVERIFY(!dialog.isVisible());
@@ -93,8 +93,8 @@ private slots:
         TemplateFolder t;
         Templates dialog(t.app.ctx);
         dialog.show();
-        dialog.findChild<QListWidget*>("File1")->setCurrentRow(0);
-        QTest::mouseClick(dialog.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        Choose(&dialog, "File1", "Frames.QLT");
+        Click(dialog, "Command2");
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(!t.app.active());
         QVERIFY(t.app.messages.shown.empty());

@@ -22,15 +22,11 @@
 #include "support/ui_fixture.h"
 
 using namespace quillane;
-using quillane::testing::DialogDriver;
-using quillane::testing::MarkedText;
-using quillane::testing::QsciView;
-using quillane::testing::SetMarkedText;
-using quillane::testing::TestApp;
+using namespace quillane::testing;
 
 namespace {
 
-struct Fixture : DialogDriver {
+struct Fixture {
     Fixture() {
         app.shell.activate(view);
         RegisterCharacterDialogs(commands, nullptr);
@@ -42,7 +38,6 @@ struct Fixture : DialogDriver {
     void runModal(const char* command, const std::function<void(QWidget*)>& drive) {
         RunModal([&] { QVERIFY(commands.run(command, app.ctx, nullptr)); }, drive);
     }
-    static void tick(QWidget* dialog, const char* name) { child<QCheckBox>(dialog, name)->setChecked(true); }
 
     // A click on the middle of a cell of a page's picture.
     static void clickCell(QWidget* dialog, const char* picture, std::size_t page, std::size_t row, std::size_t cell,
@@ -52,7 +47,9 @@ struct Fixture : DialogDriver {
         const int rows = static_cast<int>(p.rows.size());
         const QPoint at((2 * static_cast<int>(cell) + 1) * p.width / (2 * columns),
                         (2 * static_cast<int>(row) + 1) * p.height / (2 * rows));
-        QTest::mouseClick(child<QWidget>(dialog, picture), button, Qt::NoModifier, at);
+        QWidget* target = Find<QWidget>(dialog, picture);
+        if (button == Qt::LeftButton) ClickAt(target, at);
+        else if (target) QTest::mouseClick(target, button, Qt::NoModifier, at);
     }
 
     TestApp app;
@@ -73,14 +70,14 @@ private slots:
         bool allFound = true;
         f.runModal("mnuFormatChar", [&](QWidget* d) {
             caption = d->windowTitle();
-            size = f.shown(d, "Combo1");
-            position = f.shown(d, "Combo2");
-            face = f.shown(d, "Combo3");
-            color = f.shown(d, "Text1");
-            for (int i = 0; i < f.child<QComboBox>(d, "Combo1")->count(); ++i)
-                sizes << f.child<QComboBox>(d, "Combo1")->itemText(i);
-            for (int i = 0; i < f.child<QComboBox>(d, "Combo2")->count(); ++i)
-                positions << f.child<QComboBox>(d, "Combo2")->itemText(i);
+            size = Shown(d, "Combo1");
+            position = Shown(d, "Combo2");
+            face = Shown(d, "Combo3");
+            color = Shown(d, "Text1");
+            for (int i = 0; i < Find<QComboBox>(d, "Combo1")->count(); ++i)
+                sizes << Find<QComboBox>(d, "Combo1")->itemText(i);
+            for (int i = 0; i < Find<QComboBox>(d, "Combo2")->count(); ++i)
+                positions << Find<QComboBox>(d, "Combo2")->itemText(i);
             for (const char* name : {"Label3", "Command3", "Command2", "SSCommand1"})
                 allFound = allFound && d->findChild<QPushButton*>(name);
             for (const char* name : {"SSFrame1", "SSFrame2"}) allFound = allFound && d->findChild<QGroupBox*>(name);
@@ -88,9 +85,9 @@ private slots:
                 auto* box = d->findChild<QCheckBox*>(QString("SSCheck%1").arg(i));
                 allFound = allFound && box && !box->isChecked();
             }
-            QCOMPARE(f.child<QCheckBox>(d, "SSCheck9")->text(), QString("Emphasis <EM>"));
+            QCOMPARE(Find<QCheckBox>(d, "SSCheck9")->text(), QString("Emphasis <EM>"));
             QCOMPARE(d->objectName(), QString("FormatChar"));
-            f.click(d, "Command2");
+            Click(d, "Command2");
         });
         QCOMPARE(caption, QString("Format Characters"));
         QCOMPARE(size, QString("Default"));
@@ -111,22 +108,22 @@ private slots:
         QTest::newRow("nothing changed, caret") << "ab|c" << std::function<void(QWidget*)>([](QWidget*) {})
                                                 << "ab|c";
         QTest::newRow("size 3 and bold") << "x[Hello]y" << std::function<void(QWidget*)>([](QWidget* d) {
-            DialogDriver::type(d, "Combo1", "3");
-            Fixture::tick(d, "SSCheck1");
+            Type(d, "Combo1", "3");
+            Tick(d, "SSCheck1");
         }) << "x<FONT SIZE=3><B>[Hello]</B></FONT>y";
         QTest::newRow("face colour italic code superscript")
             << "|" << std::function<void(QWidget*)>([](QWidget* d) {
-                   DialogDriver::type(d, "Combo3", "Arial");
-                   DialogDriver::type(d, "Text1", "FF0000");
-                   Fixture::tick(d, "SSCheck2");
-                   Fixture::tick(d, "SSCheck7");
-                   DialogDriver::type(d, "Combo2", "Superscript");
+                   Type(d, "Combo3", "Arial");
+                   Type(d, "Text1", "FF0000");
+                   Tick(d, "SSCheck2");
+                   Tick(d, "SSCheck7");
+                   Type(d, "Combo2", "Superscript");
                })
             << "<FONT FACE=\"Arial\" COLOR=\"#FF0000\"><I><CODE><SUP>|</SUP></CODE></I></FONT>";
         QTest::newRow("typed size, base font not read")
             << "[w]" << std::function<void(QWidget*)>([](QWidget* d) {
-                   DialogDriver::type(d, "Combo1", "+1");
-                   Fixture::tick(d, "SSCheck16");
+                   Type(d, "Combo1", "+1");
+                   Tick(d, "SSCheck16");
                })
             << "<FONT SIZE=+1>[w]</FONT>";
     }
@@ -140,7 +137,7 @@ private slots:
         bool closed = false;
         f.runModal("mnuFormatChar", [&](QWidget* d) {
             fill(d);
-            f.click(d, "Command3");
+            Click(d, "Command3");
             closed = !d->isVisible();
         });
         QVERIFY(closed);
@@ -152,12 +149,13 @@ private slots:
         f.setText("[a]");
         bool open = false;
         f.runModal("mnuFormatChar", [&](QWidget* d) {
-            f.type(d, "Combo1", "4");
-            QTest::keyClick(f.box(d, "Combo1"), Qt::Key_Return);
-            QTest::keyClick(f.box(d, "Text1"), Qt::Key_Return);
+            Type(d, "Combo1", "4");
+            Press(Qt::Key_Return);
+            ClickInto(d, "Text1");
+            Press(Qt::Key_Return);
             open = d->isVisible();
-            QCOMPARE(f.child<QComboBox>(d, "Combo1")->count(), 8);
-            f.click(d, "Command2");
+            QCOMPARE(Find<QComboBox>(d, "Combo1")->count(), 8);
+            Click(d, "Command2");
         });
         QVERIFY(open);
         QCOMPARE(f.marked(), std::string("[a]"));
@@ -168,11 +166,11 @@ private slots:
         f.app.dialogs.colorAnswers = {std::nullopt, Rgb{255, 0, 16}};
         QStringList seen;
         f.runModal("mnuFormatChar", [&](QWidget* d) {
-            f.click(d, "Label3");
-            seen << f.shown(d, "Text1");
-            f.click(d, "Label3");
-            seen << f.shown(d, "Text1");
-            f.click(d, "Command2");
+            Click(d, "Label3");
+            seen << Shown(d, "Text1");
+            Click(d, "Label3");
+            seen << Shown(d, "Text1");
+            Click(d, "Command2");
         });
         QCOMPARE(seen, QStringList({"", "FF0010"}));
     }
@@ -182,8 +180,8 @@ private slots:
         f.setText("a[b]c");
         f.app.ctx.editTagMode = true;
         f.runModal("SSCommand37", [&](QWidget* d) {
-            f.type(d, "Combo3", "Arial");
-            f.click(d, "Command2");
+            Type(d, "Combo3", "Arial");
+            Click(d, "Command2");
         });
         QCOMPARE(f.marked(), std::string("a[b]c"));
         QVERIFY(!f.app.ctx.editTagMode);
@@ -198,16 +196,16 @@ private slots:
         f.setText("x<font face=\"Times New Roman\" size=2 color=\"#00FF00\">T|ext</font>y");
         QString face, size, color, name;
         bool mode = false;
-        f.RunModal([&] { QVERIFY(f.commands.run("mnuEditTag", f.app.ctx, nullptr)); },
+        RunModal([&] { QVERIFY(f.commands.run("mnuEditTag", f.app.ctx, nullptr)); },
                    [&](QWidget* d) {
                        name = d->objectName();
-                       face = f.shown(d, "Combo3");
-                       size = f.shown(d, "Combo1");
-                       color = f.shown(d, "Text1");
+                       face = Shown(d, "Combo3");
+                       size = Shown(d, "Combo1");
+                       color = Shown(d, "Text1");
                        mode = f.app.ctx.editTagMode;
-                       f.type(d, "Combo1", "5");
-                       Fixture::tick(d, "SSCheck1");
-                       f.click(d, "Command3");
+                       Type(d, "Combo1", "5");
+                       Tick(d, "SSCheck1");
+                       Click(d, "Command3");
                    });
         QCOMPARE(name, QString("FormatChar"));
         QCOMPARE(face, QString("Times New Roman"));
@@ -225,18 +223,18 @@ private slots:
         bool found = true;
         f.runModal("mnuChars", [&](QWidget* d) {
             caption = d->windowTitle();
-            status = f.child<QLabel>(d, "Label2")->text();
-            auto* strip = f.child<QTabBar>(d, "TabStrip1");
+            status = Find<QLabel>(d, "Label2")->text();
+            auto* strip = Find<QTabBar>(d, "TabStrip1");
             for (int i = 0; i < strip->count(); ++i) tabs << strip->tabText(i);
             for (const char* name : {"Picture4(0)", "Picture4(1)", "Picture4(2)", "Picture1", "Picture2", "Picture3"})
                 found = found && d->findChild<QWidget*>(name);
             for (const char* name : {"Command3", "SSCommand2"}) found = found && d->findChild<QPushButton*>(name);
-            found = found && f.child<QWidget>(d, "Picture1")->isVisible() &&
-                    !f.child<QWidget>(d, "Picture2")->isVisible();
-            strip->setCurrentIndex(2);
-            found = found && f.child<QWidget>(d, "Picture3")->isVisible() &&
-                    !f.child<QWidget>(d, "Picture1")->isVisible();
-            f.click(d, "Command3");
+            found = found && Find<QWidget>(d, "Picture1")->isVisible() &&
+                    !Find<QWidget>(d, "Picture2")->isVisible();
+            Choose(d, "TabStrip1", "Math");
+            found = found && Find<QWidget>(d, "Picture3")->isVisible() &&
+                    !Find<QWidget>(d, "Picture1")->isVisible();
+            Click(d, "Command3");
         });
         QCOMPARE(caption, QString("Special Characters"));
         QCOMPARE(status, QString());
@@ -256,8 +254,8 @@ private slots:
         f.runModal("mnuChars", [&](QWidget* d) {
             f.clickCell(d, "Picture1", 0, 0, 0);
             steps.push_back(f.marked());
-            status = f.child<QLabel>(d, "Label2")->text();
-            f.child<QTabBar>(d, "TabStrip1")->setCurrentIndex(1);
+            status = Find<QLabel>(d, "Label2")->text();
+            Choose(d, "TabStrip1", "Various");
             f.clickCell(d, "Picture2", 1, 0, 8, Qt::RightButton);
             f.clickCell(d, "Picture2", 1, 0, 0);
             steps.push_back(f.marked());
@@ -265,11 +263,11 @@ private slots:
             f.view.control.setSelLength(2);
             f.clickCell(d, "Picture2", 1, 1, 6);
             steps.push_back(f.marked());
-            f.child<QTabBar>(d, "TabStrip1")->setCurrentIndex(0);
+            Choose(d, "TabStrip1", "Vowels");
             f.clickCell(d, "Picture1", 0, 0, 10);  // right of the row's last cell
             steps.push_back(f.marked());
             open = d->isVisible();
-            f.click(d, "Command3");
+            Click(d, "Command3");
         });
         QCOMPARE(status, QString("Character inserted!"));
         QVERIFY(open);
@@ -282,7 +280,7 @@ private slots:
         f.setText("ab|");
         f.runModal("mnuChars", [&](QWidget* d) {
             f.clickCell(d, "Picture1", 0, 1, 6);
-            f.click(d, "Command3");
+            Click(d, "Command3");
         });
         QCOMPARE(f.marked(), std::string("ab&aelig;|"));
         QVERIFY(HasUndoSnapshotFor(f.app.ctx, f.view));

@@ -18,7 +18,7 @@
 #include "support/ui_fixture.h"
 
 using namespace quillane;
-using quillane::testing::DocumentFixture;
+using namespace quillane::testing;
 
 namespace {
 
@@ -63,45 +63,40 @@ const std::vector<ComboCase>& Cases() {
     static const std::vector<ComboCase> cases = {
         {"link url", "Hypertext", "httpsite", nullptr, kUrl, OnEnter::Ok, nullptr,
          "<A HREF=\"http://www.example.com/docs/\">Docs</A>"},
-        {"link target", "Hypertext", "Combo1", [](QWidget* d) { Fixture::clickAndType(d, "httpsite", "a.html"); },
+        {"link target", "Hypertext", "Combo1", [](QWidget* d) { Type(d, "httpsite", "a.html"); },
          "_TOP", OnEnter::Ok, nullptr, "<A HREF=\"a.html\" TARGET=\"_TOP\">Docs</A>"},
-        {"image link", "Graphics", "XimageLink", [](QWidget* d) {
-             auto* link = Fixture::child<QCheckBox>(d, "SSCheck1");
-             QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(6, link->height() / 2));
-         },
+        {"image link", "Graphics", "XimageLink", [](QWidget* d) { Tick(d, "SSCheck1"); },
          kUrl, OnEnter::Ok,
          nullptr, "<A HREF=\"http://www.example.com/docs/\"><IMG SRC=\"Docs\"></A>"},
-        {"map url", "mnuUsemap", "Combo1", [](QWidget* d) { Fixture::clickAndType(d, "Text1", "m"); }, kUrl,
+        {"map url", "mnuUsemap", "Combo1", [](QWidget* d) { Type(d, "Text1", "m"); }, kUrl,
          OnEnter::Insert, nullptr,
          "<MAP NAME=\"m\">\r\n<AREA SHAPE= COORDS=\", , ,\" HREF=\"http://www.example.com/docs/\">\r\n"},
         {"map target", "mnuUsemap", "Combo2",
          [](QWidget* d) {
-             Fixture::clickAndType(d, "Text1", "m");
-             Fixture::clickAndType(d, "Combo1", "a.html");
+             Type(d, "Text1", "m");
+             Type(d, "Combo1", "a.html");
          },
          "_bLANK", OnEnter::Insert, nullptr,
          "<MAP NAME=\"m\">\r\n<AREA SHAPE= COORDS=\", , ,\" HREF=\"a.html\" TARGET=\"_bLANK\">\r\n"},
         {"frame source", "mnuFloatFrame", "Combo1",
          [](QWidget* d) {
-             Fixture::clickAndType(d, "Text1", "9");
-             Fixture::clickAndType(d, "Text2", "8");
+             Type(d, "Text1", "9");
+             Type(d, "Text2", "8");
          },
          kUrl, OnEnter::Ok, nullptr,
          "<IFRAME SRC=\"http://www.example.com/docs/\" HEIGHT=8 WIDTH=9 FRAMEBORDER=1 SCROLLING=YES>\r\n\r\n"
          "</IFRAME>"},
         {"frame alignment", "mnuFloatFrame", "Combo2",
          [](QWidget* d) {
-             Fixture::clickAndType(d, "Combo1", "a.html");
-             Fixture::clickAndType(d, "Text1", "9");
-             Fixture::clickAndType(d, "Text2", "8");
+             Type(d, "Combo1", "a.html");
+             Type(d, "Text1", "9");
+             Type(d, "Text2", "8");
              // The box opens with "None" in it.
-             Fixture::clickInto(d, "Combo2");
-             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-             Fixture::pressInFocus(Qt::Key_Delete);
+             Type(d, "Combo2", "");
          },
          "lEFT", OnEnter::Ok, nullptr,
          "<IFRAME SRC=\"a.html\" HEIGHT=8 WIDTH=9 FRAMEBORDER=1 SCROLLING=YES ALIGN=lEFT>\r\n\r\n</IFRAME>"},
-        {"sound loop", "mnuBGSound", "Combo1", [](QWidget* d) { Fixture::clickAndType(d, "Text1", "a.wav"); },
+        {"sound loop", "mnuBGSound", "Combo1", [](QWidget* d) { Type(d, "Text1", "a.wav"); },
          "iNFINITE", OnEnter::Ok, nullptr, "<BGSOUND SRC=\"a.wav\" LOOP=iNFINITE>"},
         {"marquee loop", "mnuMarquee", "Combo3", nullptr, "iNFINITE", OnEnter::Nothing, "Command1",
          "<MARQUEE DIRECTION=Right LOOP=iNFINITE>Docs</MARQUEE>"},
@@ -131,21 +126,24 @@ private slots:
         Fixture f;
         f.setText("Docs", 0, 4);
         bool closedByEnter = false;
-        f.RunModal([&] { QVERIFY(f.commands.run(c.command, f.app.ctx, nullptr)); },
+        RunModal([&] { QVERIFY(f.commands.run(c.command, f.app.ctx, nullptr)); },
                    [&](QWidget* d) {
                        if (c.prepare) c.prepare(d);
-                       f.clickAndType(d, c.combo, c.typed);
-                       auto* combo = f.child<QComboBox>(d, c.combo);
+                       ClickInto(d, c.combo);
+                       TypeInFocus(c.typed);
+                       auto* combo = Find<QComboBox>(d, c.combo);
                        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(combo));
                        const int items = combo->count();
-                       f.pressInFocus(Qt::Key_Return);
+                       Press(Qt::Key_Return);
                        closedByEnter = !d->isVisible();
                        if (d->isVisible()) {
+                           // Read from the line edit on purpose: what the box itself holds, not
+                           // what the combo box reports as its current item.
                            QCOMPARE(combo->lineEdit()->text(), c.typed);
                            // Enter never adds to the list.
                            QCOMPARE(combo->count(), items);
                        }
-                       if (c.okButton) f.click(d, c.okButton);
+                       if (c.okButton) Click(d, c.okButton);
                    });
         QVERIFY(f.app.messages.shown.empty());
         QCOMPARE(closedByEnter, c.enter == OnEnter::Ok);
@@ -162,9 +160,13 @@ private slots:
         EditableComboBox box;
         int entered = 0;
         connect(&box, &EditableComboBox::enterPressed, [&] { ++entered; });
+        box.show();
+        QVERIFY(ClickInto(&box));
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            // Sent to the line edit on purpose, past the focused box: that is
+            // where an input method delivers its Enter.
             QTest::keyClick(box.lineEdit(), key);
-            QTest::keyClick(&box, key);
+            Press(key);
         }
         QCOMPARE(entered, 4);
     }
@@ -183,22 +185,23 @@ private slots:
         QList<int> chosen;
         connect(box, &EditableComboBox::chosen, [&](int index) { chosen << index; });
 
-        Fixture::clickAndType(&window, "Combo1", "Center");
-        Fixture::pressInFocus(Qt::Key_Tab);
+        ClickInto(&window, "Combo1");
+        TypeInFocus("Center");
+        Press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(other));
-        Fixture::clickInto(&window, "Combo1");
-        Fixture::clickInto(&window, "Text1");
+        ClickInto(&window, "Combo1");
+        ClickInto(&window, "Text1");
         QCOMPARE(chosen, QList<int>());
         QCOMPARE(box->currentText(), QString("Center"));
 
-        Fixture::clickInto(&window, "Combo1");
-        Fixture::pressInFocus(Qt::Key_Up);
+        ClickInto(&window, "Combo1");
+        Press(Qt::Key_Up);
         QCOMPARE(chosen, QList<int>{1});
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+        Press(Qt::Key_Down, Qt::AltModifier);
         QWidget* popup = QApplication::activePopupWidget();
         QVERIFY(popup);
-        QTest::keyClick(box->view(), Qt::Key_Up);
-        QTest::keyClick(box->view(), Qt::Key_Return);
+        Press(Qt::Key_Up);
+        Press(Qt::Key_Return);
         QCOMPARE(chosen, (QList<int>{1, 0}));
         QCOMPARE(box->currentText(), QString("Left"));
     }

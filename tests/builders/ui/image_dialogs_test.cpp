@@ -21,10 +21,7 @@
 #include "support/ui_fixture.h"
 
 using namespace quillane;
-using quillane::testing::DialogDriver;
-using quillane::testing::MarkedText;
-using quillane::testing::SetMarkedText;
-using quillane::testing::TestApp;
+using namespace quillane::testing;
 
 namespace {
 
@@ -40,45 +37,7 @@ struct Fixture {
     TestApp app;
 };
 
-template <typename T>
-T* Child(QWidget* dialog, const char* name) {
-    T* found = dialog->findChild<T*>(name);
-    if (!found) qWarning("no child %s", name);
-    return found;
-}
-
-void Click(QWidget* dialog, const char* name) {
-    auto* button = Child<QAbstractButton>(dialog, name);
-    // A check box answers on its box and caption only, not across its whole width.
-    const QPoint at = qobject_cast<QCheckBox*>(button) ? QPoint(6, button->height() / 2) : button->rect().center();
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
-}
-
-void Type(QWidget* dialog, const char* name, const QString& text) {
-    QWidget* w = Child<QWidget>(dialog, name);
-    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setEditText(text);
-    else qobject_cast<QLineEdit*>(w)->setText(text);
-}
-
-// Chooses a list item as the user does, so that the choice counts.
-void Choose(QWidget* dialog, const char* name, const QString& item) {
-    auto* combo = Child<QComboBox>(dialog, name);
-    const int index = combo->findText(item);
-    QVERIFY(index >= 0);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-// Runs `step` on the modal dialog a blocking call opens, once it is open.
-void WhenModal(std::function<void(QWidget*)> step) {
-    QTimer::singleShot(0, [step] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        step(modal);
-    });
-}
-
-QString LabelText(QWidget* dialog, const char* name) { return Child<QLabel>(dialog, name)->text(); }
+QString LabelText(QWidget* dialog, const char* name) { return Find<QLabel>(dialog, name)->text(); }
 
 }  // namespace
 
@@ -99,21 +58,21 @@ private slots:
             QVERIFY2(dialog.findChild<QAbstractButton*>(name), name);
         for (const char* name : {"SSFrame1", "SSFrame2", "SSFrame3", "Frame2"})
             QVERIFY2(dialog.findChild<QGroupBox*>(name), name);
-        QCOMPARE(Child<QGroupBox>(&dialog, "Frame2")->title(), QString("Align Preview"));
-        QCOMPARE(Child<QLineEdit>(&dialog, "GraphText")->text(), QString("pic.gif"));
-        QCOMPARE(Child<QPushButton>(&dialog, "LgraphOK")->text(), QString("&OK"));
-        QCOMPARE(Child<QPushButton>(&dialog, "CANCELBUT")->text(), QString("&Cancel"));
-        QCOMPARE(Child<QPushButton>(&dialog, "Command4")->text(), QString("&Advanced..."));
+        QCOMPARE(Find<QGroupBox>(&dialog, "Frame2")->title(), QString("Align Preview"));
+        QCOMPARE(Find<QLineEdit>(&dialog, "GraphText")->text(), QString("pic.gif"));
+        QCOMPARE(Find<QPushButton>(&dialog, "LgraphOK")->text(), QString("&OK"));
+        QCOMPARE(Find<QPushButton>(&dialog, "CANCELBUT")->text(), QString("&Cancel"));
+        QCOMPARE(Find<QPushButton>(&dialog, "Command4")->text(), QString("&Advanced..."));
         QCOMPARE(LabelText(&dialog, "Label13"),
                  QString("Relative directory names will not be entered until the HTML file is saved."));
 
-        auto* align = Child<QComboBox>(&dialog, "Combo1");
+        auto* align = Find<QComboBox>(&dialog, "Combo1");
         QCOMPARE(align->currentIndex(), -1);
         QCOMPARE(align->count(), 10);
         QCOMPARE(align->itemText(3), QString("Bottom(Default)"));
-        auto* link = Child<QComboBox>(&dialog, "XimageLink");
+        auto* link = Find<QComboBox>(&dialog, "XimageLink");
         QVERIFY(!link->isEnabled());
-        QVERIFY(!Child<QToolButton>(&dialog, "SSCommand4")->isEnabled());
+        QVERIFY(!Find<QToolButton>(&dialog, "SSCommand4")->isEnabled());
         QCOMPARE(link->count(), 16);
         QCOMPARE(link->itemText(0), QString("http://"));
         QCOMPARE(link->currentText(), QString());
@@ -175,7 +134,7 @@ private slots:
         Click(&dialog, "LgraphOK");
         QCOMPARE(f.app.messages.texts(), std::vector<std::string>{message.toStdString()});
         QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.focusWidget(), Child<QWidget>(&dialog, focus.toUtf8().constData()));
+        QCOMPARE(dialog.focusWidget(), Find<QWidget>(&dialog, focus.toUtf8().constData()));
         QCOMPARE(f.marked(), std::string("ab|"));
     }
 
@@ -183,21 +142,21 @@ private slots:
         Fixture f;
         LinkGraph dialog(f.app.ctx, f.view());
         dialog.show();
-        auto* link = Child<QComboBox>(&dialog, "XimageLink");
+        auto* link = Find<QComboBox>(&dialog, "XimageLink");
         Click(&dialog, "SSCheck1");
         QVERIFY(link->isEnabled());
-        QVERIFY(Child<QToolButton>(&dialog, "SSCommand4")->isEnabled());
+        QVERIFY(Find<QToolButton>(&dialog, "SSCommand4")->isEnabled());
         QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(link));
         Click(&dialog, "SSCheck1");
         QVERIFY(!link->isEnabled());
-        QVERIFY(!Child<QToolButton>(&dialog, "SSCommand4")->isEnabled());
+        QVERIFY(!Find<QToolButton>(&dialog, "SSCommand4")->isEnabled());
     }
 
     void alignChoiceAndPreview() {
         Fixture f("[a.gif]");
         LinkGraph dialog(f.app.ctx, f.view());
         dialog.show();
-        auto* explanation = Child<QLabel>(&dialog, "Label12");
+        auto* explanation = Find<QLabel>(&dialog, "Label12");
         QVERIFY(!explanation->isVisible());
         Choose(&dialog, "Combo1", "Left");
         QVERIFY(explanation->isVisible());
@@ -219,10 +178,12 @@ private slots:
         Fixture f("[a.gif]");
         LinkGraph dialog(f.app.ctx, f.view());
         dialog.show();
-        QTest::keyClick(Child<QLineEdit>(&dialog, "Text8"), Qt::Key_Return);
+        ClickInto(&dialog, "Text8");
+        Press(Qt::Key_Return);
         QVERIFY(dialog.isVisible());
         QCOMPARE(f.marked(), std::string("[a.gif]"));
-        QTest::keyClick(Child<QLineEdit>(&dialog, "Text3"), Qt::Key_Return);
+        ClickInto(&dialog, "Text3");
+        Press(Qt::Key_Return);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(f.marked(), std::string("<IMG SRC=\"a.gif\">|"));
 
@@ -231,10 +192,11 @@ private slots:
         Video video(g.app.ctx, nullptr);
         video.show();
         Click(&video, "SSCheck2");
-        QTest::keyClick(Child<QLineEdit>(&video, "Text7"), Qt::Key_Return);
+        ClickInto(&video, "Text7");
+        Press(Qt::Key_Return);
         QVERIFY(video.isVisible());
-        DialogDriver::clickInto(&video, "Combo2");
-        DialogDriver::pressInFocus(Qt::Key_Enter);
+        ClickInto(&video, "Combo2");
+        Press(Qt::Key_Enter);
         QVERIFY(!video.isVisible());
         QCOMPARE(video.result(), int(QDialog::Accepted));
     }
@@ -247,7 +209,7 @@ private slots:
             dialog.show();
             if (!strcmp(how, "cancel")) Click(&dialog, "CANCELBUT");
             else if (!strcmp(how, "close")) dialog.close();
-            else QTest::keyClick(&dialog, Qt::Key_Escape);
+            else if (Activate(&dialog)) Press(Qt::Key_Escape);
             QVERIFY2(!f.app.ctx.editTagMode, how);
             QVERIFY(!dialog.isVisible());
             QCOMPARE(f.marked(), std::string("[<IMG SRC=a.gif>]"));
@@ -266,19 +228,19 @@ private slots:
         WhenModal([](QWidget* video) {
             QCOMPARE(video->objectName(), QString("Video"));
             QCOMPARE(video->windowTitle(), QString("Advanced Inline Image"));
-            QCOMPARE(Child<QLineEdit>(video, "Text1")->text(), QString());
-            QVERIFY(!Child<QLineEdit>(video, "Text7")->isEnabled());
-            QVERIFY(!Child<QLabel>(video, "Label15")->isEnabled());
-            QCOMPARE(Child<QCheckBox>(video, "SSCheck2")->text(), QString("USEMAP - Client Side ImageMap  "));
-            QCOMPARE(Child<QComboBox>(video, "Combo2")->count(), 11);
-            QCOMPARE(Child<QComboBox>(video, "Combo1")->itemText(2), QString("FileOpen and MouseOver"));
+            QCOMPARE(Find<QLineEdit>(video, "Text1")->text(), QString());
+            QVERIFY(!Find<QLineEdit>(video, "Text7")->isEnabled());
+            QVERIFY(!Find<QLabel>(video, "Label15")->isEnabled());
+            QCOMPARE(Find<QCheckBox>(video, "SSCheck2")->text(), QString("USEMAP - Client Side ImageMap  "));
+            QCOMPARE(Find<QComboBox>(video, "Combo2")->count(), 11);
+            QCOMPARE(Find<QComboBox>(video, "Combo1")->itemText(2), QString("FileOpen and MouseOver"));
             Type(video, "Text1", "clip.avi");
             Choose(video, "Combo2", "3");
             Type(video, "Combo2", "7");  // typed, not chosen: not used
             Choose(video, "Combo1", "MouseOver");
             Click(video, "SSCheck1");
             Click(video, "SSCheck2");
-            QVERIFY(Child<QLineEdit>(video, "Text7")->isEnabled());
+            QVERIFY(Find<QLineEdit>(video, "Text7")->isEnabled());
             Type(video, "Text7", "nav");
             Click(video, "SSCheck3");
             Click(video, "Command2");
@@ -289,13 +251,13 @@ private slots:
 
         // Cancel leaves the attributes, and the fields, as they were.
         WhenModal([](QWidget* video) {
-            QCOMPARE(Child<QLineEdit>(video, "Text1")->text(), QString("clip.avi"));
+            QCOMPARE(Find<QLineEdit>(video, "Text1")->text(), QString("clip.avi"));
             Type(video, "Text1", "other.avi");
             Click(video, "Command1");
         });
         Click(&dialog, "Command4");
         QCOMPARE(dialog.advanced().videoGroup, std::string(" DYNSRC=\"clip.avi\" LOOP=3 START=MouseOver CONTROLS"));
-        QCOMPARE(Child<QLineEdit>(dialog.advancedDialog(), "Text1")->text(), QString("clip.avi"));
+        QCOMPARE(Find<QLineEdit>(dialog.advancedDialog(), "Text1")->text(), QString("clip.avi"));
 
         Click(&dialog, "LgraphOK");
         QCOMPARE(f.marked(), std::string("<IMG SRC=\"a.gif\" DYNSRC=\"clip.avi\" LOOP=3 START=MouseOver CONTROLS"
@@ -320,23 +282,23 @@ private slots:
                                      std::string("/web/sounds/ding.wav")};
 
         Click(&dialog, "SSCommand2");
-        QCOMPARE(Child<QLineEdit>(&dialog, "GraphText")->text(), QString("img/logo.gif"));
+        QCOMPARE(Find<QLineEdit>(&dialog, "GraphText")->text(), QString("img/logo.gif"));
         QCOMPARE(f.app.dialogs.fileRequests[0].startFolder, std::optional<std::string>("/web/pics/"));
         QCOMPARE(f.app.dialogs.fileRequests[0].filterIndex, 2);
-        QCOMPARE(dialog.focusWidget(), Child<QWidget>(&dialog, "GraphText"));
+        QCOMPARE(dialog.focusWidget(), Find<QWidget>(&dialog, "GraphText"));
 
         Click(&dialog, "SSCommand3");  // cancelled: nothing changes
-        QCOMPARE(Child<QLineEdit>(&dialog, "Text8")->text(), QString());
+        QCOMPARE(Find<QLineEdit>(&dialog, "Text8")->text(), QString());
         QCOMPARE(f.app.dialogs.fileRequests[1].startFolder, std::optional<std::string>("/web/img/"));
         Click(&dialog, "SSCommand3");
-        QCOMPARE(Child<QLineEdit>(&dialog, "Text8")->text(), QString("lo/small.gif"));
+        QCOMPARE(Find<QLineEdit>(&dialog, "Text8")->text(), QString("lo/small.gif"));
 
         Click(&dialog, "SSCheck1");
         Click(&dialog, "SSCommand4");
         const FileDialogRequest& linkRequest = f.app.dialogs.fileRequests[3];
         QCOMPARE(linkRequest.filterIndex, 7);
         QCOMPARE(linkRequest.startFolder, std::optional<std::string>("/web/"));
-        QCOMPARE(Child<QComboBox>(&dialog, "XimageLink")->currentText(), QString("ding.wav"));
+        QCOMPARE(Find<QComboBox>(&dialog, "XimageLink")->currentText(), QString("ding.wav"));
         QCOMPARE(f.app.ctx.lastImageFolder, std::optional<std::string>("/web/"));
     }
 
@@ -353,18 +315,18 @@ private slots:
         Video* video = dialog.advancedDialog();
         QVERIFY(video);
         QVERIFY(!video->isVisible());
-        QCOMPARE(Child<QLineEdit>(video, "Text1")->text(), QString("v.avi"));
-        QCOMPARE(Child<QComboBox>(video, "Combo2")->currentText(), QString("5"));
-        QCOMPARE(Child<QComboBox>(video, "Combo1")->currentText(), QString("FileOpen"));
-        QVERIFY(Child<QCheckBox>(video, "SSCheck1")->isChecked());
-        QVERIFY(Child<QCheckBox>(video, "SSCheck2")->isChecked());
-        QCOMPARE(Child<QLineEdit>(video, "Text7")->text(), QString("nav"));
-        QVERIFY(Child<QCheckBox>(video, "SSCheck3")->isChecked());
-        QCOMPARE(Child<QLineEdit>(&dialog, "GraphText")->text(), QString("a.gif"));
-        QCOMPARE(Child<QLineEdit>(&dialog, "Text8")->text(), QString("lo.gif"));
-        QCOMPARE(Child<QLineEdit>(&dialog, "Alt")->text(), QString("Logo"));
-        QCOMPARE(Child<QComboBox>(&dialog, "Combo1")->currentText(), QString("Bottom(Default)"));
-        QVERIFY(Child<QLabel>(&dialog, "Label12")->isVisible());
+        QCOMPARE(Find<QLineEdit>(video, "Text1")->text(), QString("v.avi"));
+        QCOMPARE(Find<QComboBox>(video, "Combo2")->currentText(), QString("5"));
+        QCOMPARE(Find<QComboBox>(video, "Combo1")->currentText(), QString("FileOpen"));
+        QVERIFY(Find<QCheckBox>(video, "SSCheck1")->isChecked());
+        QVERIFY(Find<QCheckBox>(video, "SSCheck2")->isChecked());
+        QCOMPARE(Find<QLineEdit>(video, "Text7")->text(), QString("nav"));
+        QVERIFY(Find<QCheckBox>(video, "SSCheck3")->isChecked());
+        QCOMPARE(Find<QLineEdit>(&dialog, "GraphText")->text(), QString("a.gif"));
+        QCOMPARE(Find<QLineEdit>(&dialog, "Text8")->text(), QString("lo.gif"));
+        QCOMPARE(Find<QLineEdit>(&dialog, "Alt")->text(), QString("Logo"));
+        QCOMPARE(Find<QComboBox>(&dialog, "Combo1")->currentText(), QString("Bottom(Default)"));
+        QVERIFY(Find<QLabel>(&dialog, "Label12")->isVisible());
 
         // Changed width; everything else comes back as it was.
         Type(&dialog, "Text1", "99");
@@ -380,7 +342,7 @@ private slots:
         f.app.ctx.editTagMode = true;
         WhenModal([](QWidget* dialog) {
             QCOMPARE(dialog->objectName(), QString("LinkGraph"));
-            QCOMPARE(Child<QComboBox>(dialog, "Combo1")->currentText(), QString("Texttop"));
+            QCOMPARE(Find<QComboBox>(dialog, "Combo1")->currentText(), QString("Texttop"));
             Type(dialog, "Alt", "A");
             Click(dialog, "LgraphOK");
         });
@@ -395,21 +357,21 @@ private slots:
         dialog.show();
         QCOMPARE(dialog.objectName(), QString("UseMap"));
         QCOMPARE(dialog.windowTitle(), QString("UseMap - Client Side ImageMap"));
-        QCOMPARE(Child<QGroupBox>(&dialog, "SSFrame1")->title(), QString("Shape"));
+        QCOMPARE(Find<QGroupBox>(&dialog, "SSFrame1")->title(), QString("Shape"));
         for (const char* name : {"Command3", "Command2", "Command1", "SSOption1", "SSOption2", "SSOption3"})
             QVERIFY2(dialog.findChild<QAbstractButton*>(name), name);
-        QCOMPARE(Child<QComboBox>(&dialog, "Combo2")->itemText(0), QString("_Blank"));
-        QCOMPARE(Child<QComboBox>(&dialog, "Combo1")->itemText(0), QString("http://"));
+        QCOMPARE(Find<QComboBox>(&dialog, "Combo2")->itemText(0), QString("_Blank"));
+        QCOMPARE(Find<QComboBox>(&dialog, "Combo1")->itemText(0), QString("http://"));
         for (const char* name : {"SSOption1", "SSOption2", "SSOption3"})
-            QVERIFY(!Child<QAbstractButton>(&dialog, name)->isChecked());
+            QVERIFY(!Find<QAbstractButton>(&dialog, name)->isChecked());
         auto visibleBoxes = [&]() -> QStringList {
             QStringList out;
             for (int n = 2; n <= 7; ++n) {
                 const QByteArray box = "Text" + QByteArray::number(n);
                 const QByteArray label = "Label" + QByteArray::number(n);
-                if (Child<QLineEdit>(&dialog, box)->isVisible() != Child<QLabel>(&dialog, label)->isVisible())
+                if (Find<QLineEdit>(&dialog, box)->isVisible() != Find<QLabel>(&dialog, label)->isVisible())
                     out << "box and label differ: " + QString(box);
-                if (Child<QLineEdit>(&dialog, box)->isVisible()) out << Child<QLabel>(&dialog, label)->text();
+                if (Find<QLineEdit>(&dialog, box)->isVisible()) out << Find<QLabel>(&dialog, label)->text();
             }
             return out;
         };
@@ -432,7 +394,7 @@ private slots:
         UseMap dialog(f.app.ctx, f.view());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        auto* frame = Child<QGroupBox>(&dialog, "SSFrame1");
+        auto* frame = Find<QGroupBox>(&dialog, "SSFrame1");
         for (const char* shape : {"SSOption1", "SSOption2", "SSOption3"}) {
             Click(&dialog, shape);
             for (int width : {0, 500, 900}) {
@@ -440,7 +402,7 @@ private slots:
                 QTest::qWait(20);
                 QList<QRect> rects;
                 for (const char* name : {"SSOption1", "SSOption2", "SSOption3"}) {
-                    auto* button = Child<QToolButton>(&dialog, name);
+                    auto* button = Find<QToolButton>(&dialog, name);
                     QVERIFY2(button->height() >= button->sizeHint().height(), shape);
                     rects << button->geometry();
                 }
@@ -460,13 +422,16 @@ private slots:
         Fixture g;
         Video video(g.app.ctx, nullptr);
         video.show();
-        DialogDriver::clickAndType(&video, "Text1", "clip.avi");
-        DialogDriver::clickAndType(&video, "Combo2", "Infinite Loop");
-        DialogDriver::pressInFocus(Qt::Key_Tab);
-        DialogDriver::clickAndType(&video, "Combo1", "MouseOver");
-        DialogDriver::pressInFocus(Qt::Key_Tab);
-        DialogDriver::clickInto(&video, "Text1");
-        DialogDriver::pressInFocus(Qt::Key_Return);
+        ClickInto(&video, "Text1");
+        TypeInFocus("clip.avi");
+        ClickInto(&video, "Combo2");
+        TypeInFocus("Infinite Loop");
+        Press(Qt::Key_Tab);
+        ClickInto(&video, "Combo1");
+        TypeInFocus("MouseOver");
+        Press(Qt::Key_Tab);
+        ClickInto(&video, "Text1");
+        Press(Qt::Key_Return);
         QCOMPARE(video.result(), int(QDialog::Accepted));
         QCOMPARE(video.fields().loop, std::string());
         QCOMPARE(video.fields().start, std::string());
@@ -484,14 +449,15 @@ private slots:
         Type(&dialog, "Text4", "5");
         Click(&dialog, "Command3");
         QVERIFY(dialog.isVisible());
-        QCOMPARE(Child<QLineEdit>(&dialog, "Text2")->text(), QString());
+        QCOMPARE(Find<QLineEdit>(&dialog, "Text2")->text(), QString());
         Click(&dialog, "SSOption2");
         Type(&dialog, "Text2", "0");
         Type(&dialog, "Text3", "0");
         Type(&dialog, "Text4", "9");
         Type(&dialog, "Text5", "9");
         Type(&dialog, "Combo2", "_Top");
-        QTest::keyClick(Child<QLineEdit>(&dialog, "Text5"), Qt::Key_Return);  // Enter inserts too
+        ClickInto(&dialog, "Text5");
+        Press(Qt::Key_Return);  // Enter inserts too
         Click(&dialog, "Command2");
         QVERIFY(!dialog.isVisible());
         QCOMPARE(f.marked(), std::string("<BODY><MAP NAME=\"nav\">\r\n"
@@ -511,7 +477,7 @@ private slots:
         Click(&dialog, "Command3");
         QCOMPARE(f.app.messages.texts(),
                  (std::vector<std::string>{"Enter URL to link image area to.", "Enter a name for your image map."}));
-        QCOMPARE(dialog.focusWidget(), Child<QWidget>(&dialog, "Text1"));
+        QCOMPARE(dialog.focusWidget(), Find<QWidget>(&dialog, "Text1"));
         QVERIFY(dialog.isVisible());
         QCOMPARE(f.marked(), std::string("|"));
         QVERIFY(!dialog.sequence().mapStarted());

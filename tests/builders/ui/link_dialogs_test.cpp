@@ -20,8 +20,7 @@
 #include "support/ui_fixture.h"
 
 using namespace quillane;
-using quillane::testing::DocumentFixture;
-using quillane::testing::TestApp;
+using namespace quillane::testing;
 
 namespace {
 
@@ -31,7 +30,7 @@ struct Fixture : DocumentFixture {
 
     static QStringList items(QWidget* dialog, const char* name) {
         QStringList out;
-        auto* combo = child<QComboBox>(dialog, name);
+        auto* combo = Find<QComboBox>(dialog, name);
         for (int i = 0; i < combo->count(); ++i) out << combo->itemText(i);
         return out;
     }
@@ -81,42 +80,42 @@ void LinkDialogsTest::linkDialogHasItsControls() {
     QCOMPARE(d.objectName(), QString("LINKTEXT"));
     QCOMPARE(d.windowTitle(), QString("Insert HyperLink"));
     QVERIFY(d.isModal());
-    QCOMPARE(f.child<QLabel>(&d, "Label1")->text(), QString("Enter text to be hyperlinked:"));
-    QCOMPARE(f.child<QLabel>(&d, "Label2")->text(), QString("Enter URL of Web page or file to link to:"));
-    QCOMPARE(f.child<QLabel>(&d, "Label3")->text(), QString("Bookmark name:"));
-    QCOMPARE(f.child<QLabel>(&d, "Label4")->text(),
+    QCOMPARE(Find<QLabel>(&d, "Label1")->text(), QString("Enter text to be hyperlinked:"));
+    QCOMPARE(Find<QLabel>(&d, "Label2")->text(), QString("Enter URL of Web page or file to link to:"));
+    QCOMPARE(Find<QLabel>(&d, "Label3")->text(), QString("Bookmark name:"));
+    QCOMPARE(Find<QLabel>(&d, "Label4")->text(),
              QString("If using Netscape frames, enter name of frame to target:"));
-    QCOMPARE(f.child<QCheckBox>(&d, "Check1")->text(), QString("Link to a bookmark?"));
-    QVERIFY(!f.child<QCheckBox>(&d, "Check1")->isChecked());
-    QCOMPARE(f.child<QPushButton>(&d, "LtextOK")->text(), QString("&OK"));
-    QCOMPARE(f.child<QPushButton>(&d, "Command2")->text(), QString("&Cancel"));
-    QVERIFY(!f.child<QPushButton>(&d, "SSCommand1")->icon().isNull());
+    QCOMPARE(Find<QCheckBox>(&d, "Check1")->text(), QString("Link to a bookmark?"));
+    QVERIFY(!Find<QCheckBox>(&d, "Check1")->isChecked());
+    QCOMPARE(Find<QPushButton>(&d, "LtextOK")->text(), QString("&OK"));
+    QCOMPARE(Find<QPushButton>(&d, "Command2")->text(), QString("&Cancel"));
+    QVERIFY(!Find<QPushButton>(&d, "SSCommand1")->icon().isNull());
 
     QStringList urls{"http://", "http://one.example/", "", "http://three.example/"};
     for (int i = 4; i <= 15; ++i) urls << "";
     QCOMPARE(f.items(&d, "httpsite"), urls);
     QCOMPARE(f.items(&d, "Combo1"), (QStringList{"_blank", "_parent", "_self", "_top"}));
-    for (const char* name : {"LText1", "httpsite", "Combo1", "Text1"}) QCOMPARE(f.shown(&d, name), QString());
+    for (const char* name : {"LText1", "httpsite", "Combo1", "Text1"}) QCOMPARE(Shown(&d, name), QString());
 
     d.show();
-    QVERIFY(f.child<QLabel>(&d, "Label3")->isHidden());
-    QVERIFY(f.child<QLineEdit>(&d, "Text1")->isHidden());
+    QVERIFY(Find<QLabel>(&d, "Label3")->isHidden());
+    QVERIFY(Find<QLineEdit>(&d, "Text1")->isHidden());
     // Without a selection the focus starts in the link text.
-    QCOMPARE(d.focusWidget(), f.child<QLineEdit>(&d, "LText1"));
+    QCOMPARE(d.focusWidget(), Find<QLineEdit>(&d, "LText1"));
 }
 
 void LinkDialogsTest::linkFocusStartsInTheUrlWhenTextIsSelected() {
     Fixture f;
     f.setText("go Home now", 3, 4);
     LINKTEXT d(f.app.ctx, f.view);
-    QCOMPARE(f.shown(&d, "LText1"), QString("Home"));
+    QCOMPARE(Shown(&d, "LText1"), QString("Home"));
     d.show();
-    auto* url = f.child<QComboBox>(&d, "httpsite");
+    auto* url = Find<QComboBox>(&d, "httpsite");
     QCOMPARE(d.focusWidget(), url);
     // The URL box comes first in the tab order, then the link text.
     QWidget* next = url->nextInFocusChain();
     while (next && next->parentWidget() == url) next = next->nextInFocusChain();
-    QCOMPARE(next, f.child<QLineEdit>(&d, "LText1"));
+    QCOMPARE(next, Find<QLineEdit>(&d, "LText1"));
 }
 
 void LinkDialogsTest::linkOkReplacesTheSelection_data() {
@@ -152,15 +151,15 @@ void LinkDialogsTest::linkOkReplacesTheSelection() {
     f.app.ctx.editTagMode = true;
     LINKTEXT d(f.app.ctx, f.view);
     d.show();
-    if (!linkText.isEmpty()) f.type(&d, "LText1", linkText);
-    if (urlItem >= 0) f.child<QComboBox>(&d, "httpsite")->setCurrentIndex(urlItem);
-    else f.type(&d, "httpsite", url);
-    if (targetItem >= 0) f.child<QComboBox>(&d, "Combo1")->setCurrentIndex(targetItem);
+    if (!linkText.isEmpty()) Type(&d, "LText1", linkText);
+    if (urlItem >= 0) Choose(&d, "httpsite", Find<QComboBox>(&d, "httpsite")->itemText(urlItem));
+    else Type(&d, "httpsite", url);
+    if (targetItem >= 0) Choose(&d, "Combo1", Find<QComboBox>(&d, "Combo1")->itemText(targetItem));
     if (!bookmark.isEmpty()) {
-        QTest::mouseClick(f.child<QCheckBox>(&d, "Check1"), Qt::LeftButton);
-        f.type(&d, "Text1", bookmark);
+        Click(&d, "Check1");
+        Type(&d, "Text1", bookmark);
     }
-    f.click(&d, "LtextOK");
+    Click(&d, "LtextOK");
 
     const std::string link = expected.toStdString();
     QCOMPARE(f.text(), "go " + link + " now");
@@ -179,23 +178,23 @@ void LinkDialogsTest::linkRefusalsKeepTheDialogOpen() {
     f.setText("abc");
     LINKTEXT d(f.app.ctx, f.view);
     d.show();
-    f.type(&d, "httpsite", "index.html");
-    f.click(&d, "LtextOK");  // no link text yet
-    f.type(&d, "LText1", "Home");
-    f.type(&d, "httpsite", "HTTP://");
-    f.click(&d, "LtextOK");
-    QTest::mouseClick(f.child<QCheckBox>(&d, "Check1"), Qt::LeftButton);
-    f.type(&d, "httpsite", "other.html");
-    f.click(&d, "LtextOK");  // ticked without a name
+    Type(&d, "httpsite", "index.html");
+    Click(&d, "LtextOK");  // no link text yet
+    Type(&d, "LText1", "Home");
+    Type(&d, "httpsite", "HTTP://");
+    Click(&d, "LtextOK");
+    Click(&d, "Check1");
+    Type(&d, "httpsite", "other.html");
+    Click(&d, "LtextOK");  // ticked without a name
 
     QCOMPARE(f.app.messages.texts(), (std::vector<std::string>{kNoText.toStdString(), kNoSite.toStdString(),
                                                               "Please enter the bookmark name you wish to link to."}));
     QCOMPARE(f.app.messages.shown.front().title, std::string());
     QVERIFY(d.isVisible());
     QCOMPARE(f.text(), std::string("abc"));
-    QCOMPARE(f.shown(&d, "LText1"), QString("Home"));
-    QCOMPARE(f.shown(&d, "httpsite"), QString("other.html"));
-    QVERIFY(f.child<QCheckBox>(&d, "Check1")->isChecked());
+    QCOMPARE(Shown(&d, "LText1"), QString("Home"));
+    QCOMPARE(Shown(&d, "httpsite"), QString("other.html"));
+    QVERIFY(Find<QCheckBox>(&d, "Check1")->isChecked());
 }
 
 void LinkDialogsTest::enterInEveryBoxRunsOk_data() {
@@ -214,19 +213,21 @@ void LinkDialogsTest::enterInEveryBoxRunsOk() {
     std::unique_ptr<QDialog> d;
     if (dialog == "LINKTEXT") {
         d = std::make_unique<LINKTEXT>(f.app.ctx, f.view);
-        f.type(d.get(), "httpsite", "a.html");
-        QTest::mouseClick(f.child<QCheckBox>(d.get(), "Check1"), Qt::LeftButton);
-        f.type(d.get(), "Text1", "b");
+        d->show();
+        Type(d.get(), "httpsite", "a.html");
+        Click(d.get(), "Check1");
+        Type(d.get(), "Text1", "b");
     } else if (dialog == "Anchor1") {
         d = std::make_unique<Anchor1>(f.app.ctx, f.view);
-        f.type(d.get(), "Target", "b");
+        d->show();
+        Type(d.get(), "Target", "b");
     } else {
         d = std::make_unique<MailToForm>(f.app.ctx, f.view);
-        f.type(d.get(), "Email", "a@b");
+        d->show();
+        Type(d.get(), "Email", "a@b");
     }
-    d->show();
-    f.clickInto(d.get(), box.toLatin1().constData());
-    f.pressInFocus(Qt::Key_Return);
+    ClickInto(d.get(), box.toLatin1().constData());
+    Press(Qt::Key_Return);
     QVERIFY(!d->isVisible());
     QVERIFY(f.text() != "x");
     // Enter runs OK once: one insertion, no message.
@@ -240,21 +241,21 @@ void LinkDialogsTest::bookmarkSwitchShowsTheNameBox() {
     Fixture f;
     LINKTEXT d(f.app.ctx, f.view);
     d.show();
-    auto* check = f.child<QCheckBox>(&d, "Check1");
-    auto* name = f.child<QLineEdit>(&d, "Text1");
-    QTest::mouseClick(check, Qt::LeftButton);
+    auto* check = Find<QCheckBox>(&d, "Check1");
+    auto* name = Find<QLineEdit>(&d, "Text1");
+    Click(check);
     QVERIFY(name->isVisible());
-    QVERIFY(f.child<QLabel>(&d, "Label3")->isVisible());
+    QVERIFY(Find<QLabel>(&d, "Label3")->isVisible());
     QCOMPARE(d.focusWidget(), name);
-    f.type(&d, "Text1", "sec");
-    QTest::mouseClick(check, Qt::LeftButton);
+    Type(&d, "Text1", "sec");
+    Click(check);
     QVERIFY(name->isHidden());
-    QVERIFY(f.child<QLabel>(&d, "Label3")->isHidden());
+    QVERIFY(Find<QLabel>(&d, "Label3")->isHidden());
     // The hidden name is kept but ignored.
     QCOMPARE(name->text(), QString("sec"));
-    f.type(&d, "LText1", "Home");
-    f.type(&d, "httpsite", "a.html");
-    f.click(&d, "LtextOK");
+    Type(&d, "LText1", "Home");
+    Type(&d, "httpsite", "a.html");
+    Click(&d, "LtextOK");
     QCOMPARE(f.text(), std::string("<A HREF=\"a.html\">Home</A>"));
 }
 
@@ -265,9 +266,9 @@ void LinkDialogsTest::cancelAndCloseChangeNothingAndClearEditTagMode() {
         f.app.ctx.editTagMode = true;
         LINKTEXT d(f.app.ctx, f.view);
         d.show();
-        f.type(&d, "httpsite", "index.html");
+        Type(&d, "httpsite", "index.html");
         if (closeBox) d.close();
-        else f.click(&d, "Command2");
+        else Click(&d, "Command2");
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QCOMPARE(f.text(), std::string("go Home now"));
@@ -282,7 +283,7 @@ void LinkDialogsTest::cancelAndCloseChangeNothingAndClearEditTagMode() {
     {
         Anchor1 d(f.app.ctx, f.view);
         d.show();
-        f.click(&d, "Command2");
+        Click(&d, "Command2");
     }
     QVERIFY(!f.app.ctx.editTagMode);
     f.app.ctx.editTagMode = true;
@@ -301,28 +302,28 @@ void LinkDialogsTest::anchorDialog() {
     Anchor1 d(f.app.ctx, f.view);
     QCOMPARE(d.objectName(), QString("Anchor1"));
     QCOMPARE(d.windowTitle(), QString("Anchor"));
-    QCOMPARE(f.child<QLabel>(&d, "Label1")->text(),
+    QCOMPARE(Find<QLabel>(&d, "Label1")->text(),
              QString("To insert the hypertext to link to a bookmark, use the 'Insert Hypertext' function."));
-    QCOMPARE(f.child<QLabel>(&d, "Label2")->text(), QString("Enter the text to be bookmarked:"));
-    QCOMPARE(f.child<QLabel>(&d, "Label3")->text(), QString("Enter the Bookmark/Anchor name:"));
-    QCOMPARE(f.child<QPushButton>(&d, "Command1")->text(), QString("&OK"));
-    QCOMPARE(f.child<QPushButton>(&d, "Command2")->text(), QString("&Cancel"));
-    QCOMPARE(f.shown(&d, "Source"), QString("Chapter 1"));
-    QCOMPARE(f.shown(&d, "Target"), QString());
+    QCOMPARE(Find<QLabel>(&d, "Label2")->text(), QString("Enter the text to be bookmarked:"));
+    QCOMPARE(Find<QLabel>(&d, "Label3")->text(), QString("Enter the Bookmark/Anchor name:"));
+    QCOMPARE(Find<QPushButton>(&d, "Command1")->text(), QString("&OK"));
+    QCOMPARE(Find<QPushButton>(&d, "Command2")->text(), QString("&Cancel"));
+    QCOMPARE(Shown(&d, "Source"), QString("Chapter 1"));
+    QCOMPARE(Shown(&d, "Target"), QString());
     d.show();
     // With a selection the name takes the focus.
-    QCOMPARE(d.focusWidget(), f.child<QLineEdit>(&d, "Target"));
+    QCOMPARE(d.focusWidget(), Find<QLineEdit>(&d, "Target"));
 
     // A missing name is reported and the focus goes (back) to the name.
-    f.child<QLineEdit>(&d, "Source")->setFocus();
-    f.click(&d, "Command1");
+    ClickInto(&d, "Source");
+    Click(&d, "Command1");
     QCOMPARE(f.app.messages.texts(), std::vector<std::string>{"Please enter Bookmark name in the box below."});
     QVERIFY(d.isVisible());
-    QCOMPARE(d.focusWidget(), f.child<QLineEdit>(&d, "Target"));
+    QCOMPARE(d.focusWidget(), Find<QLineEdit>(&d, "Target"));
     QCOMPARE(f.text(), std::string("see Chapter 1 here"));
 
-    f.type(&d, "Target", "ch1");
-    f.click(&d, "Command1");
+    Type(&d, "Target", "ch1");
+    Click(&d, "Command1");
     QCOMPARE(f.text(), std::string("see <A NAME=\"ch1\">Chapter 1</A> here"));
     QCOMPARE(f.selection(), Sel(4 + 27, 0));
     QVERIFY(!d.isVisible());
@@ -332,9 +333,9 @@ void LinkDialogsTest::anchorDialog() {
     g.setText("ab", 1);
     Anchor1 e(g.app.ctx, g.view);
     e.show();
-    QCOMPARE(e.focusWidget(), g.child<QLineEdit>(&e, "Source"));
-    g.type(&e, "Target", "top");
-    g.click(&e, "Command1");
+    QCOMPARE(e.focusWidget(), Find<QLineEdit>(&e, "Source"));
+    Type(&e, "Target", "top");
+    Click(&e, "Command1");
     QCOMPARE(g.text(), std::string("a<A NAME=\"top\"></A>b"));
 }
 
@@ -344,24 +345,24 @@ void LinkDialogsTest::mailtoDialog() {
     MailToForm d(f.app.ctx, f.view);
     QCOMPARE(d.objectName(), QString("MailToForm"));
     QCOMPARE(d.windowTitle(), QString("MailTo:"));
-    QCOMPARE(f.child<QLabel>(&d, "Label1")->text(), QString("Enter email address here:"));
-    QCOMPARE(f.child<QLabel>(&d, "Label2")->text(),
+    QCOMPARE(Find<QLabel>(&d, "Label1")->text(), QString("Enter email address here:"));
+    QCOMPARE(Find<QLabel>(&d, "Label2")->text(),
              QString("Enter text that will appear as hypertext on the Web page:"));
-    QCOMPARE(f.shown(&d, "Email"), QString());
-    QCOMPARE(f.shown(&d, "MailToText"), QString("Write me"));
+    QCOMPARE(Shown(&d, "Email"), QString());
+    QCOMPARE(Shown(&d, "MailToText"), QString("Write me"));
     d.show();
-    QCOMPARE(d.focusWidget(), f.child<QLineEdit>(&d, "Email"));
+    QCOMPARE(d.focusWidget(), Find<QLineEdit>(&d, "Email"));
 
-    f.type(&d, "MailToText", "");
-    f.click(&d, "Command1");
-    f.type(&d, "MailToText", "Write me");
-    f.click(&d, "Command1");
+    Type(&d, "MailToText", "");
+    Click(&d, "Command1");
+    Type(&d, "MailToText", "Write me");
+    Click(&d, "Command1");
     QCOMPARE(f.app.messages.texts(),
              (std::vector<std::string>{"Please enter Text to link to your Email Address in the box below.",
                                        "Please enter Email Address in the box below."}));
     QVERIFY(d.isVisible());
-    f.type(&d, "Email", "me@example.org");
-    f.click(&d, "Command1");
+    Type(&d, "Email", "me@example.org");
+    Click(&d, "Command1");
     const std::string link = " <A HREF=\"mailto:me@example.org\">Write me</A>";
     QCOMPARE(f.text(), link + "!");
     QCOMPARE(f.selection(), Sel(link.size(), 0));
@@ -371,14 +372,16 @@ void LinkDialogsTest::helpButtonAndF1OpenTheHelp() {
     Fixture f;
     LINKTEXT link(f.app.ctx, f.view);
     link.show();
-    f.click(&link, "SSCommand1");
-    QTest::keyClick(f.child<QLineEdit>(&link, "LText1"), Qt::Key_F1);
+    Click(&link, "SSCommand1");
+    ClickInto(&link, "LText1");
+    Press(Qt::Key_F1);
     Anchor1 anchor(f.app.ctx, f.view);
     anchor.show();
-    f.click(&anchor, "SSCommand1");
+    Click(&anchor, "SSCommand1");
     MailToForm mail(f.app.ctx, f.view);
     mail.show();
-    QTest::keyClick(f.child<QLineEdit>(&mail, "Email"), Qt::Key_F1);
+    ClickInto(&mail, "Email");
+    Press(Qt::Key_F1);
     QCOMPARE(f.app.help.topics, (std::vector<int>{0, 0, 0, 0}));
     QVERIFY(link.isVisible() && anchor.isVisible() && mail.isVisible());
 }
@@ -389,15 +392,15 @@ void LinkDialogsTest::editLinkTagFillsTheDialogAndReplacesTheLink() {
     f.setText("x" + link + "y", 1, link.size());
     f.app.ctx.editTagMode = true;
     QPointer<QWidget> opened;
-    Fixture::RunModal([&] { EditLinkTag(f.app.ctx, f.view, &f.mainWindow, link.substr(1)); }, [&](QWidget* d) {
+    RunModal([&] { EditLinkTag(f.app.ctx, f.view, &f.mainWindow, link.substr(1)); }, [&](QWidget* d) {
         opened = d;
         QCOMPARE(d->objectName(), QString("LINKTEXT"));
-        QCOMPARE(Fixture::shown(d, "httpsite"), QString("index.html"));
-        QCOMPARE(Fixture::shown(d, "Combo1"), QString("_top"));
-        QCOMPARE(Fixture::shown(d, "LText1"), QString("Home"));
+        QCOMPARE(Shown(d, "httpsite"), QString("index.html"));
+        QCOMPARE(Shown(d, "Combo1"), QString("_top"));
+        QCOMPARE(Shown(d, "LText1"), QString("Home"));
         QCOMPARE(d->focusWidget(), d->findChild<QComboBox*>("httpsite"));
-        Fixture::type(d, "httpsite", "start.html");
-        Fixture::click(d, "LtextOK");
+        Type(d, "httpsite", "start.html");
+        Click(d, "LtextOK");
     });
     QCOMPARE(f.text(), std::string("x<A HREF=\"start.html\" TARGET=\"_top\">Home</A>y"));
     QVERIFY(!f.app.ctx.editTagMode);
@@ -433,8 +436,8 @@ void LinkDialogsTest::commandsOpenTheDialogsModallyAndCentred() {
             const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
             QVERIFY(qAbs(d->geometry().center().x() - screen.center().x()) <= 1);
             QVERIFY(qAbs(d->geometry().center().y() - screen.center().y()) <= 1);
-            Fixture::type(d, row.box, row.value);
-            Fixture::click(d, row.ok);
+            Type(d, row.box, row.value);
+            Click(d, row.ok);
         });
         QCOMPARE(f.text(), row.expected);
         QVERIFY(opened.isNull());
@@ -449,15 +452,15 @@ void LinkDialogsTest::toolbarButtonsGiveTheEditorTheFocusBack() {
     // No document: nothing opens.
     for (const char* command : {"Hypertext", "Anchor", "mnuMailto", "SSCommand18", "SSCommand20"}) {
         bool opened = false;
-        Fixture::RunModal([&] { QVERIFY(commands.run(command, app.ctx, nullptr)); },
+        RunModal([&] { QVERIFY(commands.run(command, app.ctx, nullptr)); },
                           [&](QWidget*) { opened = true; });
         QVERIFY(!opened);
     }
     app.shell.createDocumentWindow(1);
     for (const char* command : {"SSCommand18", "SSCommand20", "Hypertext"}) {
         int before = app.editor().focusCount;
-        Fixture::RunModal([&] { commands.run(command, app.ctx, nullptr); },
-                          [](QWidget* d) { Fixture::click(d, "Command2"); });
+        RunModal([&] { commands.run(command, app.ctx, nullptr); },
+                          [](QWidget* d) { Click(d, "Command2"); });
         QCOMPARE(app.editor().focusCount - before, QString(command).startsWith("SSCommand") ? 1 : 0);
     }
 }
@@ -468,17 +471,17 @@ void LinkDialogsTest::bytesThatAreNotUtf8SurviveTheDialog() {
     f.setText(odd, 0, odd.size());
     LINKTEXT d(f.app.ctx, f.view);
     d.show();
-    f.type(&d, "httpsite", "a.html");
-    f.click(&d, "LtextOK");
+    Type(&d, "httpsite", "a.html");
+    Click(&d, "LtextOK");
     QCOMPARE(f.text(), "<A HREF=\"a.html\">" + odd + "</A>");
 
     // A text typed over them is taken as typed.
     f.setText(odd, 0, odd.size());
     MailToForm m(f.app.ctx, f.view);
     m.show();
-    f.type(&m, "Email", "a@b");
-    f.box(&m, "MailToText")->setText(QString::fromUtf8("\xC3\xA9"));
-    f.click(&m, "Command1");
+    Type(&m, "Email", "a@b");
+    Type(&m, "MailToText", QString::fromUtf8("\xC3\xA9"));
+    Click(&m, "Command1");
     QCOMPARE(f.text(), std::string(" <A HREF=\"mailto:a@b\">\xC3\xA9</A>"));
 }
 

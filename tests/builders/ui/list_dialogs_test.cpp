@@ -17,9 +17,7 @@
 #include "support/ui_fixture.h"
 
 using namespace quillane;
-using quillane::testing::DialogDriver;
-using quillane::testing::DocumentFixture;
-using quillane::testing::TestApp;
+using namespace quillane::testing;
 
 namespace {
 
@@ -42,9 +40,9 @@ constexpr Buttons kNumberedButtons{"SubmitOL", "AddOL", "Command2"};
 constexpr Buttons kOtherButtons{"Command1", "Command2", "Command4"};
 
 void CheckState(QWidget* d, const Buttons& b, bool startEnabled, const char* addCaption, const char* closeCaption) {
-    QCOMPARE(DialogDriver::child<QPushButton>(d, b.start)->isEnabled(), startEnabled);
-    QCOMPARE(DialogDriver::child<QPushButton>(d, b.add)->text(), QString(addCaption));
-    QCOMPARE(DialogDriver::child<QPushButton>(d, b.close)->text(), QString(closeCaption));
+    QCOMPARE(Find<QPushButton>(d, b.start)->isEnabled(), startEnabled);
+    QCOMPARE(Find<QPushButton>(d, b.add)->text(), QString(addCaption));
+    QCOMPARE(Find<QPushButton>(d, b.close)->text(), QString(closeCaption));
 }
 
 }  // namespace
@@ -77,54 +75,54 @@ void ListDialogsTest::dialogsHaveTheirControls() {
         QCOMPARE(d.objectName(), QString("Numbered"));
         QCOMPARE(d.windowTitle(), QString("Numbered (Ordered) List"));
         QVERIFY(d.isModal());
-        QCOMPARE(f.child<QGroupBox>(&d, "SSFrame1")->title(), QString("Enter text for each Numbered list item:"));
-        QCOMPARE(f.child<QGroupBox>(&d, "SSFrame3")->title(), QString("NumberType"));
-        QCOMPARE(f.child<QGroupBox>(&d, "SSFrame2")->title(), QString("Help"));
-        QVERIFY(f.child<QLabel>(&d, "Label1"));
+        QCOMPARE(Find<QGroupBox>(&d, "SSFrame1")->title(), QString("Enter text for each Numbered list item:"));
+        QCOMPARE(Find<QGroupBox>(&d, "SSFrame3")->title(), QString("NumberType"));
+        QCOMPARE(Find<QGroupBox>(&d, "SSFrame2")->title(), QString("Help"));
+        QVERIFY(Find<QLabel>(&d, "Label1"));
         const char* options[] = {"Capital Letters", "Small Letters", "Large Roman Numerals", "Small Roman Numerals",
                                  "Numbers (default)"};
         for (int i = 0; i < 5; ++i) {
-            auto* option = f.child<QRadioButton>(&d, QString("Option%1").arg(i + 1).toLatin1().constData());
+            auto* option = Find<QRadioButton>(&d, QString("Option%1").arg(i + 1).toLatin1().constData());
             QCOMPARE(option->text(), QString(options[i]));
             QVERIFY(!option->isChecked());
         }
-        QCOMPARE(f.shown(&d, "Text1"), QString("Home"));
-        QCOMPARE(f.shown(&d, "Text2"), QString("1"));
-        QCOMPARE(f.child<QPushButton>(&d, "SubmitOL")->text(), QString("&Start a New List"));
+        QCOMPARE(Shown(&d, "Text1"), QString("Home"));
+        QCOMPARE(Shown(&d, "Text2"), QString("1"));
+        QCOMPARE(Find<QPushButton>(&d, "SubmitOL")->text(), QString("&Start a New List"));
         CheckState(&d, kNumberedButtons, true, "&Add to Existing List", "&Cancel");
-        QVERIFY(f.child<QPushButton>(&d, "SSCommand1"));
+        QVERIFY(Find<QPushButton>(&d, "SSCommand1"));
         d.show();
-        QCOMPARE(d.focusWidget(), f.child<QLineEdit>(&d, "Text1"));
+        QCOMPARE(d.focusWidget(), Find<QLineEdit>(&d, "Text1"));
     }
     {
         Bulleted d(f.app.ctx, f.view);
         QCOMPARE(d.objectName(), QString("Bulleted"));
         QCOMPARE(d.windowTitle(), QString("Bulleted (Unordered) List"));
-        QCOMPARE(f.child<QGroupBox>(&d, "SSFrame1")->title(), QString("Enter text for each bulleted list item:"));
-        QCOMPARE(f.child<QGroupBox>(&d, "SSFrame3")->title(), QString("Bullet Type"));
+        QCOMPARE(Find<QGroupBox>(&d, "SSFrame1")->title(), QString("Enter text for each bulleted list item:"));
+        QCOMPARE(Find<QGroupBox>(&d, "SSFrame3")->title(), QString("Bullet Type"));
         const char* options[] = {"Disc", "Circle", "Square"};
         for (int i = 0; i < 3; ++i) {
-            auto* option = f.child<QRadioButton>(&d, QString("Option%1").arg(i + 1).toLatin1().constData());
+            auto* option = Find<QRadioButton>(&d, QString("Option%1").arg(i + 1).toLatin1().constData());
             QCOMPARE(option->text(), QString(options[i]));
             QVERIFY(!option->isChecked());
         }
-        QCOMPARE(f.shown(&d, "Text1"), QString("Home"));
-        QCOMPARE(f.child<QPushButton>(&d, "Command1")->text(), QString("&Start a New List"));
+        QCOMPARE(Shown(&d, "Text1"), QString("Home"));
+        QCOMPARE(Find<QPushButton>(&d, "Command1")->text(), QString("&Start a New List"));
         CheckState(&d, kOtherButtons, true, "&Add to Existing List", "&Cancel");
-        QVERIFY(f.child<QPushButton>(&d, "SSCommand1"));
+        QVERIFY(Find<QPushButton>(&d, "SSCommand1"));
     }
     {
         Descriptive d(f.app.ctx, f.view);
         QCOMPARE(d.objectName(), QString("Descriptive"));
         QCOMPARE(d.windowTitle(), QString("Descriptive List"));
-        QCOMPARE(f.child<QGroupBox>(&d, "SSFrame1")->title(), QString("Enter Descriptive List Topic and List Text:"));
-        QCOMPARE(f.child<QLabel>(&d, "Label2")->text(), QString("Descriptive List Topic:"));
-        QCOMPARE(f.child<QLabel>(&d, "Label3")->text(), QString("List Text to follow List Topic:"));
+        QCOMPARE(Find<QGroupBox>(&d, "SSFrame1")->title(), QString("Enter Descriptive List Topic and List Text:"));
+        QCOMPARE(Find<QLabel>(&d, "Label2")->text(), QString("Descriptive List Topic:"));
+        QCOMPARE(Find<QLabel>(&d, "Label3")->text(), QString("List Text to follow List Topic:"));
         // The selection is not copied.
-        QCOMPARE(f.shown(&d, "Text1"), QString());
-        QCOMPARE(f.shown(&d, "Text2"), QString());
+        QCOMPARE(Shown(&d, "Text1"), QString());
+        QCOMPARE(Shown(&d, "Text2"), QString());
         for (const char* name : {"SSCommand7", "SSCommand8", "SSCommand9", "SSCommand1"})
-            QVERIFY(f.child<QPushButton>(&d, name));
+            QVERIFY(Find<QPushButton>(&d, name));
         CheckState(&d, kOtherButtons, true, "&Add to Existing List", "&Cancel");
     }
 }
@@ -135,20 +133,20 @@ void ListDialogsTest::numberedListFromStartToDone() {
     f.app.ctx.editTagMode = true;
     Numbered d(f.app.ctx, f.view);
     d.show();
-    f.type(&d, "Text1", "Apple");
-    f.click(&d, "SubmitOL");
+    Type(&d, "Text1", "Apple");
+    Click(&d, "SubmitOL");
     QCOMPARE(f.text(), std::string("a\r\n<OL>\r\n     <LI> Apple\r\nb"));
     QCOMPARE(d.state(), ListState::NewList);
     CheckState(&d, kNumberedButtons, false, "&Add a List Item", "&Done");
     // The box is emptied and has the focus for the next item.
-    QCOMPARE(f.shown(&d, "Text1"), QString());
-    QCOMPARE(d.focusWidget(), f.child<QLineEdit>(&d, "Text1"));
+    QCOMPARE(Shown(&d, "Text1"), QString());
+    QCOMPARE(d.focusWidget(), Find<QLineEdit>(&d, "Text1"));
     QVERIFY(d.isVisible());
 
-    f.type(&d, "Text1", "Pear");
-    f.click(&d, "AddOL");
+    Type(&d, "Text1", "Pear");
+    Click(&d, "AddOL");
     CheckState(&d, kNumberedButtons, false, "&Add a List Item", "&Done");
-    f.click(&d, "Command2");
+    Click(&d, "Command2");
 
     const std::string list = "\r\n<OL>\r\n     <LI> Apple\r\n     <LI> Pear\r\n</OL>\r\n";
     QCOMPARE(f.text(), "a" + list + "b");
@@ -165,15 +163,15 @@ void ListDialogsTest::numberedStartTagCarriesTypeAndStart() {
     f.setText("old", 0, 3);
     Numbered d(f.app.ctx, f.view);
     d.show();
-    QCOMPARE(f.shown(&d, "Text1"), QString("old"));
-    f.child<QRadioButton>(&d, "Option3")->click();
-    f.type(&d, "Text2", "3");
-    f.type(&d, "Text1", "Apple");
-    f.click(&d, "SubmitOL");
+    QCOMPARE(Shown(&d, "Text1"), QString("old"));
+    Choose(&d, "Option3");
+    Type(&d, "Text2", "3");
+    Type(&d, "Text1", "Apple");
+    Click(&d, "SubmitOL");
     // The first insertion replaces the selection of the opening.
     QCOMPARE(f.text(), std::string("\r\n<OL TYPE=I START=3>\r\n     <LI> Apple\r\n"));
     // The Start box keeps its value.
-    QCOMPARE(f.shown(&d, "Text2"), QString("3"));
+    QCOMPARE(Shown(&d, "Text2"), QString("3"));
 }
 
 void ListDialogsTest::startValueIsCheckedBeforeTheItem_data() {
@@ -194,29 +192,29 @@ void ListDialogsTest::startValueIsCheckedBeforeTheItem() {
     f.setText("abc", 1, 1);
     Numbered d(f.app.ctx, f.view);
     d.show();
-    f.type(&d, "Text2", start);
-    f.type(&d, "Text1", item);
-    f.child<QLineEdit>(&d, "Text2")->setFocus();
-    f.click(&d, "SubmitOL");
+    Type(&d, "Text2", start);
+    Type(&d, "Text1", item);
+    ClickInto(&d, "Text2");
+    Click(&d, "SubmitOL");
     QCOMPARE(f.messages(), std::vector<std::string>{message.toStdString()});
     QCOMPARE(f.text(), std::string("abc"));
     QCOMPARE(f.selection(), Sel(1, 1));
     QVERIFY(d.isVisible());
     QCOMPARE(d.state(), ListState::Fresh);
-    QCOMPARE(f.shown(&d, "Text1"), item);
-    QCOMPARE(f.shown(&d, "Text2"), start);
-    QCOMPARE(d.focusWidget(), f.child<QLineEdit>(&d, "Text1"));
+    QCOMPARE(Shown(&d, "Text1"), item);
+    QCOMPARE(Shown(&d, "Text2"), start);
+    QCOMPARE(d.focusWidget(), Find<QLineEdit>(&d, "Text1"));
 }
 
 void ListDialogsTest::bulletedDoneWithAPendingItem() {
     Fixture f;
     Bulleted d(f.app.ctx, f.view);
     d.show();
-    f.child<QRadioButton>(&d, "Option2")->click();
-    f.type(&d, "Text1", "Apple");
-    f.click(&d, "Command1");
-    f.type(&d, "Text1", "Pear");
-    f.click(&d, "Command4");
+    Choose(&d, "Option2");
+    Type(&d, "Text1", "Apple");
+    Click(&d, "Command1");
+    Type(&d, "Text1", "Pear");
+    Click(&d, "Command4");
     QCOMPARE(f.text(), std::string("\r\n<UL TYPE=circle>\r\n     <LI> Apple\r\n     <LI> Pear\r\n</UL>"));
     QVERIFY(!d.isVisible());
 }
@@ -226,15 +224,15 @@ void ListDialogsTest::addingToAnExistingListWritesNoEndTag() {
     f.setText("<UL>\r\n</UL>", 6, 0);
     Bulleted d(f.app.ctx, f.view);
     d.show();
-    f.click(&d, "Command2");  // nothing typed
+    Click(&d, "Command2");  // nothing typed
     QCOMPARE(f.messages(), std::vector<std::string>{"Please enter text for a Bulleted List item."});
     QCOMPARE(d.state(), ListState::Fresh);
-    f.type(&d, "Text1", "Apple");
-    f.click(&d, "Command2");
+    Type(&d, "Text1", "Apple");
+    Click(&d, "Command2");
     QCOMPARE(d.state(), ListState::Existing);
     CheckState(&d, kOtherButtons, false, "&Add to Existing List", "&Done");
-    f.type(&d, "Text1", "Pear");
-    f.click(&d, "Command4");
+    Type(&d, "Text1", "Pear");
+    Click(&d, "Command4");
     QCOMPARE(f.text(), std::string("<UL>\r\n     <LI> Apple\r\n     <LI> Pear</UL>"));
 
     // With an empty box Done just closes.
@@ -242,9 +240,9 @@ void ListDialogsTest::addingToAnExistingListWritesNoEndTag() {
     g.setText("x", 1, 0);
     Numbered n(g.app.ctx, g.view);
     n.show();
-    g.type(&n, "Text1", "A");
-    g.click(&n, "AddOL");
-    g.click(&n, "Command2");
+    Type(&n, "Text1", "A");
+    Click(&n, "AddOL");
+    Click(&n, "Command2");
     QCOMPARE(g.text(), std::string("x     <LI> A\r\n"));
     QVERIFY(!n.isVisible());
 }
@@ -253,25 +251,25 @@ void ListDialogsTest::descriptiveChecksTopicThenTextAndDropsAHalfItem() {
     Fixture f;
     Descriptive d(f.app.ctx, f.view);
     d.show();
-    f.type(&d, "Text2", "Meaning");
-    f.click(&d, "Command1");
-    QCOMPARE(d.focusWidget(), f.child<QLineEdit>(&d, "Text1"));
-    f.type(&d, "Text1", "Term");
-    f.child<QLineEdit>(&d, "Text2")->clear();
-    f.click(&d, "Command1");
-    QCOMPARE(d.focusWidget(), f.child<QLineEdit>(&d, "Text2"));
+    Type(&d, "Text2", "Meaning");
+    Click(&d, "Command1");
+    QCOMPARE(d.focusWidget(), Find<QLineEdit>(&d, "Text1"));
+    Type(&d, "Text1", "Term");
+    Type(&d, "Text2", "");
+    Click(&d, "Command1");
+    QCOMPARE(d.focusWidget(), Find<QLineEdit>(&d, "Text2"));
     QCOMPARE(f.messages(), (std::vector<std::string>{"Please enter text for a Descriptive list Topic.",
                                                      "Please enter text for the Descriptive list Text."}));
     QCOMPARE(f.text(), std::string());
 
-    f.type(&d, "Text2", "Meaning");
-    f.click(&d, "Command1");
-    QCOMPARE(f.shown(&d, "Text1"), QString());
-    QCOMPARE(f.shown(&d, "Text2"), QString());
+    Type(&d, "Text2", "Meaning");
+    Click(&d, "Command1");
+    QCOMPARE(Shown(&d, "Text1"), QString());
+    QCOMPARE(Shown(&d, "Text2"), QString());
     CheckState(&d, kOtherButtons, false, "&Add a List Item", "&Done");
     // Done with only a topic typed writes just the end tag.
-    f.type(&d, "Text1", "Half");
-    f.click(&d, "Command4");
+    Type(&d, "Text1", "Half");
+    Click(&d, "Command4");
     QCOMPARE(f.text(), std::string("\r\n<DL>\r\n     <DT> Term\r\n          <DD> Meaning\r\n</DL>\r\n"));
     QVERIFY(!d.isVisible());
 }
@@ -280,27 +278,31 @@ void ListDialogsTest::descriptiveTagButtonsWorkOnTheTopicBox() {
     Fixture f;
     Descriptive d(f.app.ctx, f.view);
     d.show();
-    auto* topic = f.child<QLineEdit>(&d, "Text1");
-    f.type(&d, "Text1", "a word here");
-    topic->setSelection(2, 4);
-    f.click(&d, "SSCommand9");
+    auto* topic = Find<QLineEdit>(&d, "Text1");
+    Type(&d, "Text1", "a word here");
+    // "word" selected with the keyboard.
+    ClickInto(topic);
+    Press(Qt::Key_Home);
+    for (int i = 0; i < 2; ++i) Press(Qt::Key_Right);
+    for (int i = 0; i < 4; ++i) Press(Qt::Key_Right, Qt::ShiftModifier);
+    Click(&d, "SSCommand9");
     QCOMPARE(topic->text(), QString("a <U>word</U> here"));
     QCOMPARE(topic->selectedText(), QString("word"));
     QCOMPARE(topic->selectionStart(), 5);
     QCOMPARE(d.focusWidget(), topic);
 
     // Nothing selected: both tags at the caret, the caret between them.
-    topic->setText("xy");
-    topic->setCursorPosition(1);
-    f.child<QLineEdit>(&d, "Text2")->setFocus();
-    f.click(&d, "SSCommand7");
+    Type(topic, "xy");
+    Press(Qt::Key_Left);
+    ClickInto(&d, "Text2");
+    Click(&d, "SSCommand7");
     QCOMPARE(topic->text(), QString("x<B></B>y"));
     QCOMPARE(topic->cursorPosition(), 4);
     QCOMPARE(d.focusWidget(), topic);
-    f.click(&d, "SSCommand8");
+    Click(&d, "SSCommand8");
     QCOMPARE(topic->text(), QString("x<B><I></I></B>y"));
     // The text box is untouched.
-    QCOMPARE(f.shown(&d, "Text2"), QString());
+    QCOMPARE(Shown(&d, "Text2"), QString());
 }
 
 void ListDialogsTest::cancelAndCloseChangeNothingAndClearEditTagMode() {
@@ -310,9 +312,9 @@ void ListDialogsTest::cancelAndCloseChangeNothingAndClearEditTagMode() {
         f.app.ctx.editTagMode = true;
         Numbered d(f.app.ctx, f.view);
         d.show();
-        f.type(&d, "Text1", "Apple");
+        Type(&d, "Text1", "Apple");
         if (closeBox) d.close();
-        else f.click(&d, "Command2");
+        else Click(&d, "Command2");
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QCOMPARE(f.text(), std::string("abc"));
@@ -323,9 +325,9 @@ void ListDialogsTest::cancelAndCloseChangeNothingAndClearEditTagMode() {
     Fixture f;
     Bulleted d(f.app.ctx, f.view);
     d.show();
-    f.type(&d, "Text1", "Apple");
-    f.click(&d, "Command1");
-    f.type(&d, "Text1", "Pear");
+    Type(&d, "Text1", "Apple");
+    Click(&d, "Command1");
+    Type(&d, "Text1", "Pear");
     d.close();
     QCOMPARE(f.text(), std::string("\r\n<UL>\r\n     <LI> Apple\r\n"));
 }
@@ -334,20 +336,23 @@ void ListDialogsTest::enterRunsStartThenAdd() {
     Fixture f;
     Numbered d(f.app.ctx, f.view);
     d.show();
-    f.type(&d, "Text1", "Apple");
-    QTest::keyClick(f.child<QLineEdit>(&d, "Text1"), Qt::Key_Return);
+    Type(&d, "Text1", "Apple");
+    ClickInto(&d, "Text1");
+    Press(Qt::Key_Return);
     QCOMPARE(d.state(), ListState::NewList);
-    f.type(&d, "Text1", "Pear");
-    QTest::keyClick(f.child<QLineEdit>(&d, "Text1"), Qt::Key_Return);
+    Type(&d, "Text1", "Pear");
+    ClickInto(&d, "Text1");
+    Press(Qt::Key_Return);
     QCOMPARE(f.text(), std::string("\r\n<OL>\r\n     <LI> Apple\r\n     <LI> Pear\r\n"));
     QVERIFY(d.isVisible());
 
     Fixture g;
     Descriptive e(g.app.ctx, g.view);
     e.show();
-    g.type(&e, "Text1", "T");
-    g.type(&e, "Text2", "D");
-    QTest::keyClick(g.child<QLineEdit>(&e, "Text2"), Qt::Key_Enter);
+    Type(&e, "Text1", "T");
+    Type(&e, "Text2", "D");
+    ClickInto(&e, "Text2");
+    Press(Qt::Key_Enter);
     QCOMPARE(g.text(), std::string("\r\n<DL>\r\n     <DT> T\r\n          <DD> D\r\n"));
 }
 
@@ -355,15 +360,15 @@ void ListDialogsTest::doubleClickResetsTheChoices() {
     Fixture f;
     Numbered d(f.app.ctx, f.view);
     d.show();
-    f.child<QRadioButton>(&d, "Option1")->click();
-    f.type(&d, "Text2", "5");
+    Choose(&d, "Option1");
+    Type(&d, "Text2", "5");
     QTest::mouseDClick(&d, Qt::LeftButton, {}, QPoint(2, 2));
     for (QRadioButton* option : d.findChildren<QRadioButton*>()) QVERIFY(!option->isChecked());
-    QCOMPARE(f.shown(&d, "Text2"), QString("1"));
+    QCOMPARE(Shown(&d, "Text2"), QString("1"));
 
     Bulleted b(f.app.ctx, f.view);
     b.show();
-    f.child<QRadioButton>(&b, "Option3")->click();
+    Choose(&b, "Option3");
     QTest::mouseDClick(&b, Qt::LeftButton, {}, QPoint(2, 2));
     for (QRadioButton* option : b.findChildren<QRadioButton*>()) QVERIFY(!option->isChecked());
 }
@@ -372,8 +377,9 @@ void ListDialogsTest::helpButtonAndF1OpenTheHelp() {
     Fixture f;
     Descriptive d(f.app.ctx, f.view);
     d.show();
-    f.click(&d, "SSCommand1");
-    QTest::keyClick(f.child<QLineEdit>(&d, "Text1"), Qt::Key_F1);
+    Click(&d, "SSCommand1");
+    ClickInto(&d, "Text1");
+    Press(Qt::Key_F1);
     QCOMPARE(f.app.help.topics.size(), std::size_t(2));
     QVERIFY(d.isVisible());
 }
@@ -397,15 +403,15 @@ void ListDialogsTest::commandsOpenTheDialogsModally() {
         RegisterListDialogs(f.commands, &f.mainWindow);
         f.setText("Home", 0, 4);
         QPointer<QWidget> opened;
-        Fixture::RunModal([&] { f.commands.run(row.command, f.app.ctx, nullptr); }, [&](QWidget* d) {
+        RunModal([&] { f.commands.run(row.command, f.app.ctx, nullptr); }, [&](QWidget* d) {
             opened = d;
             QCOMPARE(d->objectName(), QString(row.dialog));
             QVERIFY(d->isModal());
             if (QString(row.dialog) == "Descriptive") {
-                Fixture::type(d, "Text1", "T");
-                Fixture::type(d, "Text2", "D");
+                Type(d, "Text1", "T");
+                Type(d, "Text2", "D");
             }
-            Fixture::click(d, row.start);
+            Click(d, row.start);
             QVERIFY(d->isVisible());
             d->close();
         });

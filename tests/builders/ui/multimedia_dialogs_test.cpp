@@ -24,22 +24,17 @@
 #include "support/ui_fixture.h"
 
 using namespace quillane;
-using quillane::testing::DialogDriver;
-using quillane::testing::DocumentFixture;
-using quillane::testing::MarkedText;
-using quillane::testing::SetMarkedText;
-using quillane::testing::TestApp;
+using namespace quillane::testing;
 
 namespace {
 
 using Sel = std::pair<std::size_t, std::size_t>;
 
 struct Fixture : DocumentFixture {
+    // Enter pressed in the named box.
     static void enter(QWidget* dialog, const char* name) {
-        clickInto(dialog, name);
-        pressInFocus(Qt::Key_Return);
+        if (ClickInto(dialog, name)) Press(Qt::Key_Return);
     }
-
 };
 
 // Edit Tag on a whole document, as the command runs it.
@@ -51,7 +46,7 @@ struct EditTagRun {
     }
     void run(const std::string& marked, const std::function<void(QWidget*)>& drive) {
         SetMarkedText(app.editor(), marked);
-        DialogDriver::RunModal([&] { QVERIFY(commands.run("mnuEditTag", app.ctx, app.active())); }, drive);
+        RunModal([&] { QVERIFY(commands.run("mnuEditTag", app.ctx, app.active())); }, drive);
     }
     TestApp app;
     CommandTable commands;
@@ -95,21 +90,21 @@ void MultimediaDialogsTest::ruleDialogHasItsControls() {
     QCOMPARE(d.objectName(), QString("HRForm"));
     QCOMPARE(d.windowTitle(), QString("Horizontal Rule"));
     QVERIFY(d.isModal());
-    QCOMPARE(f.child<QGroupBox>(&d, "SSFrame1")->title(), QString("Align"));
+    QCOMPARE(Find<QGroupBox>(&d, "SSFrame1")->title(), QString("Align"));
     const char* options[] = {"Option1", "Option2", "Option3"};
     const QString captions[] = {"Left", "Right", "Center"};
     for (int i = 0; i < 3; ++i) {
-        auto* option = f.child<QRadioButton>(&d, options[i]);
+        auto* option = Find<QRadioButton>(&d, options[i]);
         QCOMPARE(option->text(), captions[i]);
         QVERIFY(!option->isChecked());
     }
-    QCOMPARE(f.child<QCheckBox>(&d, "SSCheck1")->text(), QString("No Shading"));
-    QVERIFY(!f.child<QCheckBox>(&d, "SSCheck1")->isChecked());
-    QCOMPARE(f.child<QPushButton>(&d, "Command1")->text(), QString("&OK"));
-    QCOMPARE(f.child<QPushButton>(&d, "Command2")->text(), QString("&Cancel"));
-    QVERIFY(f.child<QPushButton>(&d, "SSCommand1"));
-    QCOMPARE(f.shown(&d, "Text1"), QString());
-    QCOMPARE(f.shown(&d, "Text2"), QString());
+    QCOMPARE(Find<QCheckBox>(&d, "SSCheck1")->text(), QString("No Shading"));
+    QVERIFY(!Find<QCheckBox>(&d, "SSCheck1")->isChecked());
+    QCOMPARE(Find<QPushButton>(&d, "Command1")->text(), QString("&OK"));
+    QCOMPARE(Find<QPushButton>(&d, "Command2")->text(), QString("&Cancel"));
+    QVERIFY(Find<QPushButton>(&d, "SSCommand1"));
+    QCOMPARE(Shown(&d, "Text1"), QString());
+    QCOMPARE(Shown(&d, "Text2"), QString());
 }
 
 void MultimediaDialogsTest::ruleOkReplacesTheSelection_data() {
@@ -134,11 +129,11 @@ void MultimediaDialogsTest::ruleOkReplacesTheSelection() {
     f.app.ctx.editTagMode = true;
     HRForm d(f.app.ctx, f.view);
     d.show();
-    f.type(&d, "Text1", size);
-    f.type(&d, "Text2", width);
-    if (!option.isEmpty()) QTest::mouseClick(f.child<QRadioButton>(&d, option.toLatin1().constData()), Qt::LeftButton);
-    if (noShade) QTest::mouseClick(f.child<QCheckBox>(&d, "SSCheck1"), Qt::LeftButton);
-    f.click(&d, "Command1");
+    Type(&d, "Text1", size);
+    Type(&d, "Text2", width);
+    if (!option.isEmpty()) Choose(&d, option.toLatin1().constData());
+    if (noShade) Click(&d, "SSCheck1");
+    Click(&d, "Command1");
 
     const std::string rule = expected.toStdString();
     QCOMPARE(f.text(), "a " + rule + " b");
@@ -153,7 +148,7 @@ void MultimediaDialogsTest::enterRunsOkOnlyInItsBoxes() {
         Fixture f;
         HRForm d(f.app.ctx, f.view);
         d.show();
-        f.type(&d, "Text2", "5");
+        Type(&d, "Text2", "5");
         f.enter(&d, "Text2");
         QCOMPARE(f.text(), std::string("<HR WIDTH=5>"));
         QVERIFY(!d.isVisible());
@@ -162,7 +157,7 @@ void MultimediaDialogsTest::enterRunsOkOnlyInItsBoxes() {
         Fixture f;
         Applet d(f.app.ctx, f.view);
         d.show();
-        f.type(&d, "Text1", "A.class");
+        Type(&d, "Text1", "A.class");
         f.enter(&d, "Text7");
         QCOMPARE(f.text(), std::string("<APPLET CODE=\"A.class\">\r\n</APPLET>"));
         QVERIFY(!d.isVisible());
@@ -190,9 +185,9 @@ void MultimediaDialogsTest::cancelChangesNothingAndClearsEditTagMode() {
     else if (dialog == "Applet") d = std::make_unique<Applet>(f.app.ctx, f.view);
     else d = std::make_unique<Parametr>(f.app.ctx, f.view);
     d->show();
-    f.type(d.get(), "Text1", "x");
+    Type(d.get(), "Text1", "x");
     if (button.isEmpty()) d->close();
-    else f.click(d.get(), button.toLatin1().constData());
+    else Click(d.get(), button.toLatin1().constData());
     QVERIFY(!d->isVisible());
     QCOMPARE(f.text(), std::string("abc"));
     QCOMPARE(f.selection(), Sel(1, 1));
@@ -205,13 +200,13 @@ void MultimediaDialogsTest::editTagReopensTheRuleDialog() {
     bool center = false, noShade = false, editTagMode = false;
     r.run("x<hr width=\"50%\" align=Center noshade>|y", [&](QWidget* d) {
         QCOMPARE(d->objectName(), QString("HRForm"));
-        size = DialogDriver::shown(d, "Text1");
-        width = DialogDriver::shown(d, "Text2");
-        center = DialogDriver::child<QRadioButton>(d, "Option3")->isChecked();
-        noShade = DialogDriver::child<QCheckBox>(d, "SSCheck1")->isChecked();
+        size = Shown(d, "Text1");
+        width = Shown(d, "Text2");
+        center = Find<QRadioButton>(d, "Option3")->isChecked();
+        noShade = Find<QCheckBox>(d, "SSCheck1")->isChecked();
         editTagMode = r.app.ctx.editTagMode;
-        DialogDriver::type(d, "Text1", "3");
-        DialogDriver::click(d, "Command1");
+        Type(d, "Text1", "3");
+        Click(d, "Command1");
     });
     QCOMPARE(size, QString());
     QCOMPARE(width, QString("50%"));
@@ -228,19 +223,19 @@ void MultimediaDialogsTest::appletDialogHasItsControls() {
     QCOMPARE(d.objectName(), QString("Applet"));
     QCOMPARE(d.windowTitle(), QString("Java Applet"));
     for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"})
-        QCOMPARE(f.shown(&d, name), QString());
-    auto* align = f.child<QComboBox>(&d, "Combo1");
+        QCOMPARE(Shown(&d, name), QString());
+    auto* align = Find<QComboBox>(&d, "Combo1");
     QVERIFY(!align->isEditable());
     QCOMPARE(align->currentIndex(), -1);
     QStringList items;
     for (int i = 0; i < align->count(); ++i) items << align->itemText(i);
     QCOMPARE(items, (QStringList{"None", "Top", "Middle", "Bottom(Default)", "Left", "Right", "Texttop", "Absmiddle",
                                  "Baseline", "Absbottom"}));
-    QCOMPARE(f.child<QGroupBox>(&d, "Frame2")->title(), QString("Align Preview"));
+    QCOMPARE(Find<QGroupBox>(&d, "Frame2")->title(), QString("Align Preview"));
     d.show();
     for (const char* name : {"Leftimage", "Leftimage2", "Rightimage", "Redtext", "Toplabel", "Label10", "Label11",
                              "Label12"})
-        QVERIFY2(f.child<QWidget>(&d, name)->isHidden(), name);
+        QVERIFY2(Find<QWidget>(&d, name)->isHidden(), name);
 }
 
 void MultimediaDialogsTest::appletInsertsItsClosingTag() {
@@ -248,9 +243,9 @@ void MultimediaDialogsTest::appletInsertsItsClosingTag() {
     f.setText("a sel b", 2, 3);
     Applet d(f.app.ctx, f.view);
     d.show();
-    f.type(&d, "Text1", "Clock.class");
-    f.type(&d, "Text3", "30");
-    f.click(&d, "Command1");
+    Type(&d, "Text1", "Clock.class");
+    Type(&d, "Text3", "30");
+    Click(&d, "Command1");
     const std::string applet = "<APPLET CODE=\"Clock.class\" WIDTH=30>\r\n</APPLET>";
     QCOMPARE(f.text(), "a " + applet + " b");
     QCOMPARE(f.selection(), Sel(2 + applet.size(), 0));
@@ -263,24 +258,23 @@ void MultimediaDialogsTest::appletRefusalKeepsTheDialogOpen() {
     f.setText("abc");
     Applet d(f.app.ctx, f.view);
     d.show();
-    QApplication::setActiveWindow(&d);
-    f.type(&d, "Text4", "alt");
-    f.child<QLineEdit>(&d, "Text4")->setFocus();
-    f.click(&d, "Command1");
+    Type(&d, "Text4", "alt");
+    ClickInto(&d, "Text4");
+    Click(&d, "Command1");
     QCOMPARE(f.app.messages.shown.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(f.app.messages.shown[0].text),
              QString("Please enter Applet name in the box below."));
     QVERIFY(d.isVisible());
-    QCOMPARE(f.shown(&d, "Text4"), QString("alt"));
+    QCOMPARE(Shown(&d, "Text4"), QString("alt"));
     QCOMPARE(f.text(), std::string("abc"));
-    QCOMPARE(d.focusWidget(), f.child<QWidget>(&d, "Text1"));
+    QCOMPARE(d.focusWidget(), Find<QWidget>(&d, "Text1"));
 }
 
 void MultimediaDialogsTest::appletAlignListAndPreview() {
     Fixture f;
     Applet d(f.app.ctx, f.view);
     d.show();
-    auto* align = f.child<QComboBox>(&d, "Combo1");
+    auto* align = Find<QComboBox>(&d, "Combo1");
     struct Row {
         int index;
         const char* attribute;
@@ -288,17 +282,15 @@ void MultimediaDialogsTest::appletAlignListAndPreview() {
     };
     const Row rows[] = {{3, " ALIGN=Bottom", true}, {4, " ALIGN=Left", false}, {0, "", false}};
     for (const Row& row : rows) {
-        align->setCurrentIndex(row.index);
-        emit align->activated(row.index);
+        Choose(&d, "Combo1", align->itemText(row.index));
         QCOMPARE(d.fields().alignValue, std::string(row.attribute));
-        QCOMPARE(f.child<QWidget>(&d, "Redtext")->isVisible(), row.redShown);
+        QCOMPARE(Find<QWidget>(&d, "Redtext")->isVisible(), row.redShown);
     }
-    QVERIFY(f.child<QWidget>(&d, "Label12")->isHidden());
-    align->setCurrentIndex(1);
-    emit align->activated(1);
-    QCOMPARE(f.child<QLabel>(&d, "Label12")->text(),
+    QVERIFY(Find<QWidget>(&d, "Label12")->isHidden());
+    Choose(&d, "Combo1", align->itemText(1));
+    QCOMPARE(Find<QLabel>(&d, "Label12")->text(),
              QString("Aligns the top of the applet with the top of the tallest item (image, text, etc.) in the line."));
-    QCOMPARE(f.child<QLabel>(&d, "Toplabel")->text(), QString("This is neighboring text."));
+    QCOMPARE(Find<QLabel>(&d, "Toplabel")->text(), QString("This is neighboring text."));
 }
 
 void MultimediaDialogsTest::editTagReplacesOnlyTheAppletsOpeningTag() {
@@ -307,11 +299,11 @@ void MultimediaDialogsTest::editTagReplacesOnlyTheAppletsOpeningTag() {
     int alignIndex = -2;
     r.run("<APPLET CODE=\"a.class\" ALT=\"x y\" ALIGN=bottom>|\r\n<PARAM NAME=n>\r\n</APPLET>", [&](QWidget* d) {
         QCOMPARE(d->objectName(), QString("Applet"));
-        code = DialogDriver::shown(d, "Text1");
-        alt = DialogDriver::shown(d, "Text4");
-        alignIndex = DialogDriver::child<QComboBox>(d, "Combo1")->currentIndex();
-        DialogDriver::type(d, "Text3", "9");
-        DialogDriver::click(d, "Command1");
+        code = Shown(d, "Text1");
+        alt = Shown(d, "Text4");
+        alignIndex = Find<QComboBox>(d, "Combo1")->currentIndex();
+        Type(d, "Text3", "9");
+        Click(d, "Command1");
     });
     QCOMPARE(code, QString("a.class"));
     QCOMPARE(alt, QString("x y"));
@@ -326,21 +318,21 @@ void MultimediaDialogsTest::parameterInsertKeepsTheDialogOpen() {
     Parametr d(f.app.ctx, f.view);
     QCOMPARE(d.objectName(), QString("Parametr"));
     QCOMPARE(d.windowTitle(), QString("Applet Parameter"));
-    QCOMPARE(f.child<QPushButton>(&d, "Command1")->text(), QString("&Insert"));
-    QCOMPARE(f.child<QPushButton>(&d, "Command2")->text(), QString("&Done"));
+    QCOMPARE(Find<QPushButton>(&d, "Command1")->text(), QString("&Insert"));
+    QCOMPARE(Find<QPushButton>(&d, "Command2")->text(), QString("&Done"));
     d.show();
-    f.click(&d, "Command1");
+    Click(&d, "Command1");
     QCOMPARE(f.text(), std::string("<PARAM NAME= VALUE=>\r\n"));
-    f.type(&d, "Text1", "speed");
-    f.type(&d, "Text2", "5");
+    Type(&d, "Text1", "speed");
+    Type(&d, "Text2", "5");
     f.enter(&d, "Text2");
     f.enter(&d, "Text1");
     QCOMPARE(f.text(), std::string("<PARAM NAME= VALUE=>\r\n<PARAM NAME=\"speed\" VALUE=\"5\">\r\n"
                                    "<PARAM NAME=\"speed\" VALUE=\"5\">\r\n"));
     QVERIFY(d.isVisible());
-    QCOMPARE(f.shown(&d, "Text1"), QString("speed"));
-    QCOMPARE(f.shown(&d, "Text2"), QString("5"));
-    f.click(&d, "Command2");
+    QCOMPARE(Shown(&d, "Text1"), QString("speed"));
+    QCOMPARE(Shown(&d, "Text2"), QString("5"));
+    Click(&d, "Command2");
     QVERIFY(!d.isVisible());
 }
 
@@ -349,11 +341,11 @@ void MultimediaDialogsTest::editTagReopensTheParameterDialog() {
     QString name, value;
     r.run("<param name=\"speed\" value=5>|", [&](QWidget* d) {
         QCOMPARE(d->objectName(), QString("Parametr"));
-        name = DialogDriver::shown(d, "Text1");
-        value = DialogDriver::shown(d, "Text2");
-        DialogDriver::type(d, "Text2", "6");
-        DialogDriver::click(d, "Command1");
-        DialogDriver::click(d, "Command2");
+        name = Shown(d, "Text1");
+        value = Shown(d, "Text2");
+        Type(d, "Text2", "6");
+        Click(d, "Command1");
+        Click(d, "Command2");
     });
     QCOMPARE(name, QString("speed"));
     QCOMPARE(value, QString("5"));
@@ -381,12 +373,12 @@ void MultimediaDialogsTest::commandsOpenTheDialogsModally() {
     QWidget mainWindow;
     RegisterMultimediaDialogs(commands, &mainWindow);
     QString seen;
-    f.RunModal([&] { QVERIFY(commands.run(command.toStdString(), f.app.ctx, nullptr)); },
+    RunModal([&] { QVERIFY(commands.run(command.toStdString(), f.app.ctx, nullptr)); },
                [&](QWidget* d) {
                    seen = d->objectName();
                    QVERIFY(d->isModal());
                    for (QPushButton* b : d->findChildren<QPushButton*>())
-                       if (b->text() == "&Cancel" || b->text() == "&Done") QTest::mouseClick(b, Qt::LeftButton);
+                       if (b->text() == "&Cancel" || b->text() == "&Done") Click(b);
                });
     QCOMPARE(seen, dialog);
     QCOMPARE(f.text(), std::string());
@@ -398,25 +390,24 @@ void MultimediaDialogsTest::soundDialog() {
     BGSound d(f.app.ctx, f.view);
     QCOMPARE(d.objectName(), QString("BGSound"));
     QCOMPARE(d.windowTitle(), QString("Background Sound"));
-    QCOMPARE(f.child<QLabel>(&d, "Label3")->text(),
+    QCOMPARE(Find<QLabel>(&d, "Label3")->text(),
              QString("For inserting sounds that work with ALL browsers use the 'Embedded Object' function in the "
                      "'Insert HTML' pull-down menu.  Only Internet Explorer supports the BGSOUND tag."));
-    QCOMPARE(f.child<QPushButton>(&d, "Command2")->text(), QString("&OK"));
-    QCOMPARE(f.child<QPushButton>(&d, "Command3")->text(), QString("&Cancel"));
+    QCOMPARE(Find<QPushButton>(&d, "Command2")->text(), QString("&OK"));
+    QCOMPARE(Find<QPushButton>(&d, "Command3")->text(), QString("&Cancel"));
     d.show();
     f.enter(&d, "Text1");
     QCOMPARE(QString::fromStdString(f.app.messages.shown.at(0).text),
              QString("Please enter sound filename in the box below."));
     QVERIFY(d.isVisible());
-    f.click(&d, "Command1");
+    Click(&d, "Command1");
     QCOMPARE(f.app.dialogs.fileRequests.at(0).filter,
              std::string("All Files (*.*)|*.*|WAV Files (*.wav)|*.wav|AU Files (*.au)|*.au"));
     QCOMPARE(f.app.dialogs.fileRequests.at(0).filterIndex, 2);
-    QVERIFY(f.shown(&d, "Text1").endsWith("Bell.WAV", Qt::CaseInsensitive));
-    f.type(&d, "Text1", "a.wav");
-    auto* loop = f.child<QComboBox>(&d, "Combo1");
-    loop->setCurrentIndex(10);
-    emit loop->activated(10);
+    QVERIFY(Shown(&d, "Text1").endsWith("Bell.WAV", Qt::CaseInsensitive));
+    Type(&d, "Text1", "a.wav");
+    auto* loop = Find<QComboBox>(&d, "Combo1");
+    Choose(&d, "Combo1", loop->itemText(10));
     f.enter(&d, "Combo1");
     QCOMPARE(f.text(), std::string("<BGSOUND SRC=\"a.wav\" LOOP=Infinite>"));
     QVERIFY(!d.isVisible());
@@ -426,12 +417,12 @@ void MultimediaDialogsTest::soundLoopChosenAndTyped() {
     Fixture f;
     BGSound d(f.app.ctx, f.view);
     d.show();
-    f.type(&d, "Text1", "a.wav");
-    f.type(&d, "Combo1", "5");
+    Type(&d, "Text1", "a.wav");
+    Type(&d, "Combo1", "5");
     QCOMPARE(d.fields().loopValue, std::string(" LOOP=5"));
-    QTest::keyClick(f.box(&d, "Combo1"), Qt::Key_Backspace);
+    Press(Qt::Key_Backspace);
     QCOMPARE(d.fields().loopValue, std::string(" LOOP="));
-    emit f.child<QComboBox>(&d, "Combo1")->activated(0);
+    Choose(&d, "Combo1", Find<QComboBox>(&d, "Combo1")->itemText(0));
     QCOMPARE(d.fields().loopValue, std::string());
 }
 
@@ -441,14 +432,14 @@ void MultimediaDialogsTest::embedDialog() {
     EMBEDITEM d(f.app.ctx, f.view);
     QCOMPARE(d.objectName(), QString("EMBEDITEM"));
     QCOMPARE(d.windowTitle(), QString("Embedded Object"));
-    QCOMPARE(f.child<QGroupBox>(&d, "Frame1")->title(), QString("Layout"));
-    QCOMPARE(f.child<QPushButton>(&d, "Command3")->text(), QString("&OK"));
+    QCOMPARE(Find<QGroupBox>(&d, "Frame1")->title(), QString("Layout"));
+    QCOMPARE(Find<QPushButton>(&d, "Command3")->text(), QString("&OK"));
     d.show();
-    f.type(&d, "Text1", "v.avi");
-    f.type(&d, "Text2", "10");
-    f.child<QComboBox>(&d, "Combo1")->setCurrentIndex(0);
-    f.child<QComboBox>(&d, "Combo2")->setCurrentIndex(1);
-    QTest::mouseClick(f.child<QCheckBox>(&d, "Check1"), Qt::LeftButton);
+    Type(&d, "Text1", "v.avi");
+    Type(&d, "Text2", "10");
+    Choose(&d, "Combo1", Find<QComboBox>(&d, "Combo1")->itemText(0));
+    Choose(&d, "Combo2", Find<QComboBox>(&d, "Combo2")->itemText(1));
+    Click(&d, "Check1");
     f.enter(&d, "Text3");
     QCOMPARE(f.text(), std::string("a <EMBED SRC=\"v.avi\" WIDTH=10 ALIGN=Middle HIDDEN=TRUE AUTOSTART=TRUE> b"));
     QCOMPARE(f.app.ctx.undoText, std::string("a x b"));
@@ -462,11 +453,11 @@ void MultimediaDialogsTest::embedRefusalTakesNoSnapshot() {
     f.app.dialogs.fileAnswers.push_back(std::nullopt);
     EMBEDITEM d(f.app.ctx, f.view);
     d.show();
-    f.click(&d, "Command1");  // browse, cancelled
+    Click(&d, "Command1");  // browse, cancelled
     QCOMPARE(f.app.dialogs.fileRequests.at(0).filter,
              std::string("All Files (*.*)|*.*|WAV Files (*.wav)|*.wav|AU Files (*.au)|*.au|MIDI Files (*.mid)|*.mid"));
-    QCOMPARE(f.shown(&d, "Text1"), QString());
-    f.click(&d, "Command3");
+    QCOMPARE(Shown(&d, "Text1"), QString());
+    Click(&d, "Command3");
     QCOMPARE(QString::fromStdString(f.app.messages.shown.at(0).text),
              QString("Please enter object to be embedded in the box below."));
     QCOMPARE(f.app.ctx.undoText, std::string("earlier"));
@@ -479,18 +470,18 @@ void MultimediaDialogsTest::floatingFrameDialog() {
     Float d(f.app.ctx, f.view);
     QCOMPARE(d.objectName(), QString("Float"));
     QCOMPARE(d.windowTitle(), QString("Floating Frame"));
-    auto* urls = f.child<QComboBox>(&d, "Combo1");
+    auto* urls = Find<QComboBox>(&d, "Combo1");
     QCOMPARE(urls->count(), 15);
     QCOMPARE(urls->itemText(0), QString("http://one.example/"));
-    QCOMPARE(f.shown(&d, "Combo1"), QString());
-    QCOMPARE(f.shown(&d, "Combo2"), QString("None"));
-    QVERIFY(f.child<QCheckBox>(&d, "Check1")->isChecked());
-    QVERIFY(f.child<QCheckBox>(&d, "Check2")->isChecked());
-    QCOMPARE(f.child<QPushButton>(&d, "Command2")->text(), QString("&OK"));
+    QCOMPARE(Shown(&d, "Combo1"), QString());
+    QCOMPARE(Shown(&d, "Combo2"), QString("None"));
+    QVERIFY(Find<QCheckBox>(&d, "Check1")->isChecked());
+    QVERIFY(Find<QCheckBox>(&d, "Check2")->isChecked());
+    QCOMPARE(Find<QPushButton>(&d, "Command2")->text(), QString("&OK"));
     d.show();
-    f.type(&d, "Combo1", "a.htm");
-    f.type(&d, "Text1", "100");
-    f.type(&d, "Text2", "50");
+    Type(&d, "Combo1", "a.htm");
+    Type(&d, "Text1", "100");
+    Type(&d, "Text2", "50");
     f.enter(&d, "Text6");
     QCOMPARE(f.text(), std::string("<IFRAME SRC=\"a.htm\" HEIGHT=50 WIDTH=100 FRAMEBORDER=1 SCROLLING=YES>\r\n\r\n</IFRAME>"));
     QVERIFY(!d.isVisible());
@@ -500,17 +491,16 @@ void MultimediaDialogsTest::floatingFrameChecksInOrder() {
     Fixture f;
     Float d(f.app.ctx, f.view);
     d.show();
-    QApplication::setActiveWindow(&d);
-    f.click(&d, "Command2");
+    Click(&d, "Command2");
     // An editable combo box may keep the focus itself or pass it to its text.
-    QVERIFY(d.focusWidget() == f.child<QWidget>(&d, "Combo1") || d.focusWidget() == f.box(&d, "Combo1"));
-    f.type(&d, "Combo1", "a.htm");
-    f.type(&d, "Text2", "5");
-    f.click(&d, "Command2");
+    QVERIFY(d.focusWidget() == Find<QWidget>(&d, "Combo1") || d.focusWidget() == Find<QComboBox>(&d, "Combo1")->lineEdit());
+    Type(&d, "Combo1", "a.htm");
+    Type(&d, "Text2", "5");
+    Click(&d, "Command2");
     QCOMPARE(f.app.messages.texts(),
              (std::vector<std::string>{"Please enter Source URL in the box below.",
                                        "Please enter Frame width and height in the appropriate box below."}));
-    QCOMPARE(d.focusWidget(), f.child<QWidget>(&d, "Text1"));
+    QCOMPARE(d.focusWidget(), Find<QWidget>(&d, "Text1"));
     QVERIFY(d.isVisible());
     QCOMPARE(f.text(), std::string());
 }
@@ -521,13 +511,13 @@ void MultimediaDialogsTest::marqueeDialog() {
     Marquee d(f.app.ctx, f.view);
     QCOMPARE(d.objectName(), QString("Marquee"));
     QCOMPARE(d.windowTitle(), QString("Marquee"));
-    QCOMPARE(f.child<QLabel>(&d, "Label13")->text(), QString("Only Internet Explorer supports the MARQUEE tag."));
-    QCOMPARE(f.child<QLabel>(&d, "Label12")->text(), QString("The items below are all optional attributes."));
-    QCOMPARE(f.shown(&d, "Text1"), QString("Hello"));
+    QCOMPARE(Find<QLabel>(&d, "Label13")->text(), QString("Only Internet Explorer supports the MARQUEE tag."));
+    QCOMPARE(Find<QLabel>(&d, "Label12")->text(), QString("The items below are all optional attributes."));
+    QCOMPARE(Shown(&d, "Text1"), QString("Hello"));
     d.show();
     f.enter(&d, "Text1");  // Enter is no OK here
     QVERIFY(d.isVisible());
-    f.click(&d, "Command1");
+    Click(&d, "Command1");
     QCOMPARE(f.text(), std::string("say <MARQUEE DIRECTION=Right>Hello</MARQUEE>"));
     QVERIFY(!d.isVisible());
 }
@@ -538,23 +528,22 @@ void MultimediaDialogsTest::marqueeListsAndColour() {
     f.app.dialogs.colorAnswers.push_back(Rgb{255, 0, 16});
     Marquee d(f.app.ctx, f.view);
     d.show();
-    f.click(&d, "Command1");
+    Click(&d, "Command1");
     QCOMPARE(QString::fromStdString(f.app.messages.shown.at(0).text),
              QString("Please enter text to be marqueed in the box below."));
     QCOMPARE(f.app.ctx.undoText, std::string());
     QVERIFY(d.isVisible());
-    f.type(&d, "Text1", "Hi");
-    auto* left = f.child<QRadioButton>(&d, "SSOption1");
+    Type(&d, "Text1", "Hi");
     // On its indicator: a stretched button takes clicks only near its text.
-    QTest::mouseClick(left, Qt::LeftButton, {}, QPoint(6, left->height() / 2));
-    emit f.child<QComboBox>(&d, "Combo1")->activated(3);
-    emit f.child<QComboBox>(&d, "Combo2")->activated(0);
-    f.type(&d, "Combo3", "5");
-    f.click(&d, "Command4");  // cancelled
-    QCOMPARE(f.shown(&d, "Text4"), QString());
-    f.click(&d, "Command4");
-    QCOMPARE(f.shown(&d, "Text4"), QString("FF0010"));
-    f.click(&d, "Command1");
+    Choose(&d, "SSOption1");
+    Choose(&d, "Combo1", Find<QComboBox>(&d, "Combo1")->itemText(3));
+    Choose(&d, "Combo2", Find<QComboBox>(&d, "Combo2")->itemText(0));
+    Type(&d, "Combo3", "5");
+    Click(&d, "Command4");  // cancelled
+    QCOMPARE(Shown(&d, "Text4"), QString());
+    Click(&d, "Command4");
+    QCOMPARE(Shown(&d, "Text4"), QString("FF0010"));
+    Click(&d, "Command1");
     QCOMPARE(QString::fromStdString(f.text()),
              QString("<MARQUEE DIRECTION=Left ALIGN=Bottom BEHAVIOR=Scroll LOOP=5 BGCOLOR=FF0010>Hi</MARQUEE>"));
 }

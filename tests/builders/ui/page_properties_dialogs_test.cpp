@@ -22,10 +22,7 @@
 #include "support/ui_fixture.h"
 
 using namespace quillane;
-using quillane::testing::DialogDriver;
-using quillane::testing::MarkedText;
-using quillane::testing::SetMarkedText;
-using quillane::testing::TestApp;
+using namespace quillane::testing;
 
 namespace {
 
@@ -33,7 +30,7 @@ const std::string kHead = "<HTML>\r\n<HEAD>\r\n<TITLE>Old title</TITLE>\r\n</HEA
 const std::string kBody = "<BODY BGCOLOR=\"#FFFFFF\" TEXT=#000000 LINK=#0000FF>";
 const std::string kRest = "\r\nHello\r\n</BODY>\r\n</HTML>";
 
-struct Fixture : DialogDriver {
+struct Fixture {
     explicit Fixture(const std::string& marked = kHead + "|" + kBody + kRest) {
         NewDocument(app.ctx);
         SetMarkedText(app.editor(), marked);
@@ -80,8 +77,8 @@ void PagePropertiesDialogsTest::pageDialogHasItsControls() {
     QCOMPARE(d.objectName(), QString("BGCOLOR"));
     QCOMPARE(d.windowTitle(), QString("Web Page Properties"));
     QVERIFY(d.isModal());
-    QCOMPARE(f.child<QGroupBox>(&d, "SSFrame1")->title(), QString("Enter the Title of your Web page:"));
-    QCOMPARE(f.child<QGroupBox>(&d, "Frame1")->title(), QString("Enter graphic filename for background:"));
+    QCOMPARE(Find<QGroupBox>(&d, "SSFrame1")->title(), QString("Enter the Title of your Web page:"));
+    QCOMPARE(Find<QGroupBox>(&d, "Frame1")->title(), QString("Enter graphic filename for background:"));
     const std::pair<const char*, const char*> labels[] = {
         {"Label1", "Background color:"},
         {"Label2", "Text Color:"},
@@ -95,52 +92,52 @@ void PagePropertiesDialogsTest::pageDialogHasItsControls() {
         {"Label8", "* Top Margin (pixels):"},
         {"Label6", "* Only supported by Internet Explorer"},
     };
-    for (const auto& [name, caption] : labels) QCOMPARE(f.child<QLabel>(&d, name)->text(), QString(caption));
+    for (const auto& [name, caption] : labels) QCOMPARE(Find<QLabel>(&d, name)->text(), QString(caption));
     for (const char* name : {"Text5", "Text1", "Text2", "Text3", "Text4", "Text10", "Text9", "Text12", "Text13"})
-        QCOMPARE(f.shown(&d, name), QString());
+        QCOMPARE(Shown(&d, name), QString());
     for (const char* name : {"Label9", "Label10", "Label11", "Label12", "Label13"})
-        QCOMPARE(f.child<ColorBox>(&d, name)->text(), QString("Select"));
-    QVERIFY(f.child<QFrame>(&d, "SSPanel1"));
-    QCOMPARE(f.child<QCheckBox>(&d, "Check1")->text(), QString("Fixed Dir"));
-    QCOMPARE(f.child<QCheckBox>(&d, "SSCheck1")->text(), QString("Make background image a fixed watermark on page.*"));
-    QCOMPARE(f.child<QPushButton>(&d, "Command2")->text(), QString("&OK"));
-    QCOMPARE(f.child<QPushButton>(&d, "Command1")->text(), QString("&Cancel"));
-    QCOMPARE(f.child<QPushButton>(&d, "Command3")->text(), QString("&Advanced..."));
-    QVERIFY(!f.child<QPushButton>(&d, "Command4")->icon().isNull());
-    QVERIFY(f.child<QPushButton>(&d, "SSCommand2"));
-    QVERIFY(!f.child<QPushButton>(&d, "SSCommand1")->icon().isNull());
+        QCOMPARE(Find<ColorBox>(&d, name)->text(), QString("Select"));
+    QVERIFY(Find<QFrame>(&d, "SSPanel1"));
+    QCOMPARE(Find<QCheckBox>(&d, "Check1")->text(), QString("Fixed Dir"));
+    QCOMPARE(Find<QCheckBox>(&d, "SSCheck1")->text(), QString("Make background image a fixed watermark on page.*"));
+    QCOMPARE(Find<QPushButton>(&d, "Command2")->text(), QString("&OK"));
+    QCOMPARE(Find<QPushButton>(&d, "Command1")->text(), QString("&Cancel"));
+    QCOMPARE(Find<QPushButton>(&d, "Command3")->text(), QString("&Advanced..."));
+    QVERIFY(!Find<QPushButton>(&d, "Command4")->icon().isNull());
+    QVERIFY(Find<QPushButton>(&d, "SSCommand2"));
+    QVERIFY(!Find<QPushButton>(&d, "SSCommand1")->icon().isNull());
 }
 
 void PagePropertiesDialogsTest::openingReadsThePageAndSelectsTheBodyTag() {
     Fixture f;
     BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
-    QCOMPARE(f.shown(&d, "Text5"), QString("Old title"));
-    QCOMPARE(f.shown(&d, "Text1"), QString("FFFFFF"));
-    QCOMPARE(f.shown(&d, "Text2"), QString("000000"));
-    QCOMPARE(f.shown(&d, "Text3"), QString("0000FF"));
-    QCOMPARE(f.shown(&d, "Text4"), QString());
+    QCOMPARE(Shown(&d, "Text5"), QString("Old title"));
+    QCOMPARE(Shown(&d, "Text1"), QString("FFFFFF"));
+    QCOMPARE(Shown(&d, "Text2"), QString("000000"));
+    QCOMPARE(Shown(&d, "Text3"), QString("0000FF"));
+    QCOMPARE(Shown(&d, "Text4"), QString());
     QVERIFY(f.app.ctx.editTagMode);
     QCOMPARE(MarkedText(f.app.editor()), kHead + "[" + kBody.substr(0, kBody.size() - 1) + "]>" + kRest);
     // The boxes take the colours read, but keep their caption.
-    QCOMPARE(f.child<ColorBox>(&d, "Label9")->color(), (Rgb{255, 255, 255}));
-    QCOMPARE(f.child<ColorBox>(&d, "Label11")->color(), (Rgb{0, 0, 255}));
-    QCOMPARE(f.child<ColorBox>(&d, "Label12")->color(), (Rgb{192, 192, 192}));
-    QCOMPARE(f.child<ColorBox>(&d, "Label9")->text(), QString("Select"));
+    QCOMPARE(Find<ColorBox>(&d, "Label9")->color(), (Rgb{255, 255, 255}));
+    QCOMPARE(Find<ColorBox>(&d, "Label11")->color(), (Rgb{0, 0, 255}));
+    QCOMPARE(Find<ColorBox>(&d, "Label12")->color(), (Rgb{192, 192, 192}));
+    QCOMPARE(Find<ColorBox>(&d, "Label9")->text(), QString("Select"));
 }
 
 void PagePropertiesDialogsTest::okRewritesTitleAndBody() {
     Fixture f;
     BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
     d.show();
-    f.type(&d, "Text5", "New title");
-    f.type(&d, "Text1", "00FF00");
-    f.box(&d, "Text2")->clear();
-    f.box(&d, "Text3")->clear();
-    f.type(&d, "Text10", "FF0000");
-    f.type(&d, "Text9", "back.gif");
-    f.type(&d, "Text12", "5");
-    f.child<QCheckBox>(&d, "SSCheck1")->setChecked(true);
-    f.click(&d, "Command2");
+    Type(&d, "Text5", "New title");
+    Type(&d, "Text1", "00FF00");
+    Type(&d, "Text2", "");
+    Type(&d, "Text3", "");
+    Type(&d, "Text10", "FF0000");
+    Type(&d, "Text9", "back.gif");
+    Type(&d, "Text12", "5");
+    Tick(&d, "SSCheck1");
+    Click(&d, "Command2");
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QVERIFY(!d.isVisible());
     QCOMPARE(f.text(), "<HTML>\r\n<HEAD>\r\n<TITLE>New title</TITLE>\r\n</HEAD>\r\n"
@@ -165,9 +162,8 @@ void PagePropertiesDialogsTest::enterInEveryTextBoxRunsOk() {
     Fixture f;
     BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
     d.show();
-    QLineEdit* edit = f.box(&d, name.toLatin1().constData());
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_Return);
+    ClickInto(&d, name.toLatin1().constData());
+    Press(Qt::Key_Return);
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QVERIFY(!d.isVisible());
     // Written back as the builder writes it.
@@ -177,15 +173,18 @@ void PagePropertiesDialogsTest::enterInEveryTextBoxRunsOk() {
 void PagePropertiesDialogsTest::cancelAndCloseCollapseTheSelectionAndClearEditTagMode() {
     const std::string collapsed = kHead + "|" + kBody + kRest;
     const std::function<void(BGCOLOR&)> closers[] = {
-        [](BGCOLOR& d) { Fixture::click(&d, "Command1"); },
+        [](BGCOLOR& d) { Click(&d, "Command1"); },
         [](BGCOLOR& d) { d.close(); },
-        [](BGCOLOR& d) { QTest::keyClick(Fixture::box(&d, "Text5"), Qt::Key_Escape); },
+        [](BGCOLOR& d) {
+            ClickInto(&d, "Text5");
+            Press(Qt::Key_Escape);
+        },
     };
     for (const auto& close : closers) {
         Fixture f;
         BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
         d.show();
-        f.type(&d, "Text1", "123456");
+        Type(&d, "Text1", "123456");
         QVERIFY(f.app.ctx.editTagMode);
         close(d);
         QVERIFY(!d.isVisible());
@@ -202,37 +201,38 @@ void PagePropertiesDialogsTest::colourBoxesRunTheColourChooser() {
     BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    f.type(&d, "Text4", "ABCDEF");
+    Type(&d, "Text4", "ABCDEF");
 
     // Black fills "000000", the field gets the focus and the box its colour.
-    f.click(&d, "Label12");
-    QCOMPARE(f.shown(&d, "Text4"), QString("000000"));
-    QCOMPARE(d.focusWidget(), f.box(&d, "Text4"));
-    QCOMPARE(f.child<ColorBox>(&d, "Label12")->text(), QString());
-    QCOMPARE(f.child<ColorBox>(&d, "Label12")->color(), (Rgb{0, 0, 0}));
+    Click(&d, "Label12");
+    QCOMPARE(Shown(&d, "Text4"), QString("000000"));
+    QCOMPARE(d.focusWidget(), Find(&d, "Text4"));
+    QCOMPARE(Find<ColorBox>(&d, "Label12")->text(), QString());
+    QCOMPARE(Find<ColorBox>(&d, "Label12")->color(), (Rgb{0, 0, 0}));
 
     // Cancelling changes nothing.
-    f.click(&d, "Label13");
-    QCOMPARE(f.shown(&d, "Text10"), QString());
-    QCOMPARE(f.child<ColorBox>(&d, "Label13")->text(), QString("Select"));
+    Click(&d, "Label13");
+    QCOMPARE(Shown(&d, "Text10"), QString());
+    QCOMPARE(Find<ColorBox>(&d, "Label13")->text(), QString("Select"));
     QVERIFY(f.app.dialogs.colorAnswers.empty());
 }
 
 void PagePropertiesDialogsTest::colourFieldsRepaintBoxesPanelAndCaptions() {
     Fixture f("|no tags");
     BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
+    d.show();
     // Empty fields paint grey.
-    QCOMPARE(f.background(f.child<QFrame>(&d, "SSPanel1")), QColor(192, 192, 192));
-    f.type(&d, "Text1", "ff8000");
-    f.type(&d, "Text3", "0000FF");
-    QCOMPARE(f.child<ColorBox>(&d, "Label9")->color(), (Rgb{255, 128, 0}));
-    QCOMPARE(f.background(f.child<QFrame>(&d, "SSPanel1")), QColor(255, 128, 0));
+    QCOMPARE(f.background(Find<QFrame>(&d, "SSPanel1")), QColor(192, 192, 192));
+    Type(&d, "Text1", "ff8000");
+    Type(&d, "Text3", "0000FF");
+    QCOMPARE(Find<ColorBox>(&d, "Label9")->color(), (Rgb{255, 128, 0}));
+    QCOMPARE(f.background(Find<QFrame>(&d, "SSPanel1")), QColor(255, 128, 0));
     for (const char* caption : {"Label1", "Label2", "Label3", "Label4", "Label5"})
-        QCOMPARE(f.background(f.child<QLabel>(&d, caption)), QColor(255, 128, 0));
-    QCOMPARE(f.child<ColorBox>(&d, "Label11")->color(), (Rgb{0, 0, 255}));
-    QCOMPARE(f.foreground(f.child<QLabel>(&d, "Label3")), QColor(0, 0, 255));
+        QCOMPARE(f.background(Find<QLabel>(&d, caption)), QColor(255, 128, 0));
+    QCOMPARE(Find<ColorBox>(&d, "Label11")->color(), (Rgb{0, 0, 255}));
+    QCOMPARE(f.foreground(Find<QLabel>(&d, "Label3")), QColor(0, 0, 255));
     // A colour not chosen keeps its caption readable on the empty grey.
-    QCOMPARE(f.foreground(f.child<QLabel>(&d, "Label4")), QColor(0, 0, 0));
+    QCOMPARE(f.foreground(Find<QLabel>(&d, "Label4")), QColor(0, 0, 0));
 }
 
 // On any background the captions and the "Select" of the boxes not chosen
@@ -253,12 +253,13 @@ void PagePropertiesDialogsTest::captionsStayReadableOnAnyBackground() {
     BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    f.clickAndType(&d, "Text1", background);
+    ClickInto(&d, "Text1");
+        TypeInFocus(background);
     for (const char* caption : {"Label1", "Label2", "Label3", "Label4", "Label5"})
-        QCOMPARE(f.foreground(f.child<QLabel>(&d, caption)), ink);
+        QCOMPARE(f.foreground(Find<QLabel>(&d, caption)), ink);
     // The background's own box shows "Select" in that ink: some of its
     // pixels are near it.
-    auto* box = f.child<ColorBox>(&d, "Label9");
+    auto* box = Find<ColorBox>(&d, "Label9");
     QCOMPARE(box->text(), QString("Select"));
     const QImage shot = box->grab().toImage();
     int inked = 0;
@@ -279,19 +280,19 @@ void PagePropertiesDialogsTest::colorsFromAnotherPage() {
                                  files.write("none.htm", "<P>nothing</P>")};
     BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
     d.show();
-    f.type(&d, "Text9", "keep.gif");
-    f.click(&d, "Command4");
-    QCOMPARE(f.shown(&d, "Text1"), QString("111111"));
-    QCOMPARE(f.shown(&d, "Text2"), QString());
-    QCOMPARE(f.shown(&d, "Text3"), QString());
-    QCOMPARE(f.shown(&d, "Text4"), QString("222222"));
-    QCOMPARE(f.shown(&d, "Text9"), QString("keep.gif"));
+    Type(&d, "Text9", "keep.gif");
+    Click(&d, "Command4");
+    QCOMPARE(Shown(&d, "Text1"), QString("111111"));
+    QCOMPARE(Shown(&d, "Text2"), QString());
+    QCOMPARE(Shown(&d, "Text3"), QString());
+    QCOMPARE(Shown(&d, "Text4"), QString("222222"));
+    QCOMPARE(Shown(&d, "Text9"), QString("keep.gif"));
     QCOMPARE(f.app.dialogs.fileRequests.back().startFolder, std::optional<std::string>(files.folder()));
 
     // A page without colours: the message, and the dialog stays as it was.
-    f.click(&d, "Command4");
+    Click(&d, "Command4");
     QCOMPARE(f.app.messages.texts(), std::vector<std::string>{"No colors in this HTML document."});
-    QCOMPARE(f.shown(&d, "Text1"), QString("111111"));
+    QCOMPARE(Shown(&d, "Text1"), QString("111111"));
     QVERIFY(d.isVisible());
 }
 
@@ -304,19 +305,19 @@ void PagePropertiesDialogsTest::backgroundBrowseAndFixedDir() {
     BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
     d.show();
     // Without a browsed file the switch leaves the box alone.
-    f.type(&d, "Text9", "typed.gif");
-    f.child<QCheckBox>(&d, "Check1")->setChecked(true);
-    QCOMPARE(f.shown(&d, "Text9"), QString("typed.gif"));
-    f.child<QCheckBox>(&d, "Check1")->setChecked(false);
+    Type(&d, "Text9", "typed.gif");
+    Tick(&d, "Check1");
+    QCOMPARE(Shown(&d, "Text9"), QString("typed.gif"));
+    Tick(&d, "Check1", false);
 
-    f.click(&d, "SSCommand2");
+    Click(&d, "SSCommand2");
     QCOMPARE(f.app.dialogs.fileRequests.back().filterIndex, 2);
-    QCOMPARE(f.shown(&d, "Text9"), QString("back.gif"));
+    QCOMPARE(Shown(&d, "Text9"), QString("back.gif"));
     QCOMPARE(f.app.ctx.lastImageFolder, std::optional<std::string>(files.folder()));
-    f.child<QCheckBox>(&d, "Check1")->setChecked(true);
-    QCOMPARE(f.shown(&d, "Text9"), QString::fromStdString(image));
-    f.child<QCheckBox>(&d, "Check1")->setChecked(false);
-    QCOMPARE(f.shown(&d, "Text9"), QString("back.gif"));
+    Tick(&d, "Check1");
+    QCOMPARE(Shown(&d, "Text9"), QString::fromStdString(image));
+    Tick(&d, "Check1", false);
+    QCOMPARE(Shown(&d, "Text9"), QString("back.gif"));
 }
 
 void PagePropertiesDialogsTest::metaDialogHasItsControls() {
@@ -325,28 +326,28 @@ void PagePropertiesDialogsTest::metaDialogHasItsControls() {
     QCOMPARE(d.objectName(), QString("Metatags"));
     QCOMPARE(d.windowTitle(), QString("META Tags"));
     QVERIFY(d.isModal());
-    QCOMPARE(f.child<QGroupBox>(&d, "Frame1")->title(), QString("Description of your Web page:"));
-    QCOMPARE(f.child<QGroupBox>(&d, "Frame2")->title(), QString("Key Words of your Web page:"));
-    QCOMPARE(f.child<QGroupBox>(&d, "Frame3")->title(), QString("Make this Web page into a Splash Screen:"));
-    QVERIFY(f.child<QLabel>(&d, "Label1")->text().startsWith("Many search engines use the first 250 words"));
-    QVERIFY(f.child<QLabel>(&d, "Label2")->text().startsWith("Search engines, robots, and spiders"));
-    QVERIFY(f.child<QLabel>(&d, "Label3")->text().startsWith("Splash screens are Web pages"));
-    QCOMPARE(f.child<QCheckBox>(&d, "Check1")->text(), QString("Make this page a splash screen."));
-    QCOMPARE(f.child<QPushButton>(&d, "Command1")->text(), QString("&OK"));
-    QCOMPARE(f.child<QPushButton>(&d, "Command2")->text(), QString("&Cancel"));
-    QVERIFY(f.child<QPushButton>(&d, "SSCommand1"));
-    QVERIFY(!f.box(&d, "Text3")->isEnabled());
-    QVERIFY(!f.box(&d, "Text4")->isEnabled());
-    f.child<QCheckBox>(&d, "Check1")->setChecked(true);
-    QVERIFY(f.box(&d, "Text3")->isEnabled());
-    QVERIFY(f.box(&d, "Text4")->isEnabled());
-    f.child<QCheckBox>(&d, "Check1")->setChecked(false);
-    QVERIFY(!f.box(&d, "Text3")->isEnabled());
+    QCOMPARE(Find<QGroupBox>(&d, "Frame1")->title(), QString("Description of your Web page:"));
+    QCOMPARE(Find<QGroupBox>(&d, "Frame2")->title(), QString("Key Words of your Web page:"));
+    QCOMPARE(Find<QGroupBox>(&d, "Frame3")->title(), QString("Make this Web page into a Splash Screen:"));
+    QVERIFY(Find<QLabel>(&d, "Label1")->text().startsWith("Many search engines use the first 250 words"));
+    QVERIFY(Find<QLabel>(&d, "Label2")->text().startsWith("Search engines, robots, and spiders"));
+    QVERIFY(Find<QLabel>(&d, "Label3")->text().startsWith("Splash screens are Web pages"));
+    QCOMPARE(Find<QCheckBox>(&d, "Check1")->text(), QString("Make this page a splash screen."));
+    QCOMPARE(Find<QPushButton>(&d, "Command1")->text(), QString("&OK"));
+    QCOMPARE(Find<QPushButton>(&d, "Command2")->text(), QString("&Cancel"));
+    QVERIFY(Find<QPushButton>(&d, "SSCommand1"));
+    d.show();
+    QVERIFY(!Find(&d, "Text3")->isEnabled());
+    QVERIFY(!Find(&d, "Text4")->isEnabled());
+    Tick(&d, "Check1");
+    QVERIFY(Find(&d, "Text3")->isEnabled());
+    QVERIFY(Find(&d, "Text4")->isEnabled());
+    Tick(&d, "Check1", false);
+    QVERIFY(!Find(&d, "Text3")->isEnabled());
 
     // Enter in a text box runs OK; the lines are kept for the program.
-    d.show();
-    f.type(&d, "Text2", "html");
-    QTest::keyClick(f.box(&d, "Text2"), Qt::Key_Return);
+    Type(&d, "Text2", "html");
+    Press(Qt::Key_Return);
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(f.app.ctx.metaLines, (MetaLines{"", "<META Name=\"keywords\" Content=\"html\">\r\n", ""}));
 }
@@ -358,28 +359,28 @@ void PagePropertiesDialogsTest::advancedMetaLinesAreInsertedOnlyWhenConfirmed() 
         // A cancelled META dialog keeps the old lines and inserts nothing.
         BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
         d.show();
-        Fixture::RunModal([&] { f.click(&d, "Command3"); }, [&](QWidget* meta) {
+        RunModal([&] { Click(&d, "Command3"); }, [&](QWidget* meta) {
             QCOMPARE(meta->objectName(), QString("Metatags"));
-            f.type(meta, "Text1", "ignored");
-            f.click(meta, "Command2");
+            Type(meta, "Text1", "ignored");
+            Click(meta, "Command2");
         });
-        f.click(&d, "Command2");
+        Click(&d, "Command2");
     }
     QCOMPARE(f.app.ctx.metaLines.description, std::string("<META Name=\"description\" Content=\"old\">\r\n"));
     QVERIFY(f.text().find("<META") == std::string::npos);
 
     BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
     d.show();
-    Fixture::RunModal([&] { f.click(&d, "Command3"); }, [&](QWidget* meta) {
-        f.type(meta, "Text1", "My page");
-        f.child<QCheckBox>(meta, "Check1")->setChecked(true);
-        f.type(meta, "Text3", " 5 ");
-        f.type(meta, "Text4", "next.htm");
-        f.click(meta, "Command1");
+    RunModal([&] { Click(&d, "Command3"); }, [&](QWidget* meta) {
+        Type(meta, "Text1", "My page");
+        Tick(meta, "Check1");
+        Type(meta, "Text3", " 5 ");
+        Type(meta, "Text4", "next.htm");
+        Click(meta, "Command1");
     });
     // The focus moves to OK.
-    QCOMPARE(d.focusWidget(), f.child<QPushButton>(&d, "Command2"));
-    f.click(&d, "Command2");
+    QCOMPARE(d.focusWidget(), Find<QPushButton>(&d, "Command2"));
+    Click(&d, "Command2");
     QCOMPARE(f.text(), "<HTML>\r\n<HEAD>\r\n<META Name=\"description\" Content=\"My page\">\r\n"
                        "<META HTTP-EQUIV=\"Refresh\" Content=\"5;URL=next.htm\">\r\n\r\n"
                        "<TITLE>Old title</TITLE>\r\n</HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" "
@@ -390,13 +391,13 @@ void PagePropertiesDialogsTest::advancedMetaLinesAreInsertedOnlyWhenConfirmed() 
 void PagePropertiesDialogsTest::newPageModeReadsNothing() {
     Fixture f("<HEAD>\r\n<TITLE></TITLE>\r\n</HEAD>\r\n<BODY>\r\n\r\n|</BODY>");
     BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::NewPage);
-    for (const char* name : {"Text5", "Text1", "Text2"}) QCOMPARE(f.shown(&d, name), QString());
+    for (const char* name : {"Text5", "Text1", "Text2"}) QCOMPARE(Shown(&d, name), QString());
     QVERIFY(!f.app.ctx.editTagMode);
     QCOMPARE(MarkedText(f.app.editor()), std::string("<HEAD>\r\n<TITLE></TITLE>\r\n</HEAD>\r\n<BODY>\r\n\r\n|</BODY>"));
     d.show();
-    f.type(&d, "Text5", "Home");
-    f.type(&d, "Text1", "FFFFFF");
-    f.click(&d, "Command2");
+    Type(&d, "Text5", "Home");
+    Type(&d, "Text1", "FFFFFF");
+    Click(&d, "Command2");
     QCOMPARE(f.text(),
              std::string("<HEAD>\r\n<TITLE>Home</TITLE>\r\n</HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n\r\n</BODY>"));
     QCOMPARE(f.app.ctx.bodyAttributes, std::string(" BGCOLOR=\"#FFFFFF\""));
@@ -408,15 +409,15 @@ void PagePropertiesDialogsTest::editBodyTagFillsTheBodyFieldsFromTheTag() {
     Fixture f(kHead + "[" + tag + "]" + kRest);
     f.view().setCaption("Untitled:1");
     f.app.ctx.editTagMode = true;
-    Fixture::RunModal([&] { EditBodyTag(f.app.ctx, f.view(), nullptr, tag.substr(1)); }, [&](QWidget* d) {
+    RunModal([&] { EditBodyTag(f.app.ctx, f.view(), nullptr, tag.substr(1)); }, [&](QWidget* d) {
         QCOMPARE(d->objectName(), QString("BGCOLOR"));
-        QCOMPARE(f.shown(d, "Text1"), QString("FFFFFF"));
+        QCOMPARE(Shown(d, "Text1"), QString("FFFFFF"));
         for (const char* name : {"Text2", "Text3", "Text4", "Text10", "Text9", "Text12", "Text13"})
-            QCOMPARE(f.shown(d, name), QString());
-        QVERIFY(!f.child<QCheckBox>(d, "SSCheck1")->isChecked());
-        QCOMPARE(f.shown(d, "Text5"), QString("Old title"));
-        f.type(d, "Text2", "000000");
-        f.click(d, "Command2");
+            QCOMPARE(Shown(d, name), QString());
+        QVERIFY(!Find<QCheckBox>(d, "SSCheck1")->isChecked());
+        QCOMPARE(Shown(d, "Text5"), QString("Old title"));
+        Type(d, "Text2", "000000");
+        Click(d, "Command2");
     });
     QCOMPARE(f.text(), kHead + "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\">" + kRest);
     QVERIFY(!f.app.ctx.editTagMode);
@@ -424,12 +425,12 @@ void PagePropertiesDialogsTest::editBodyTagFillsTheBodyFieldsFromTheTag() {
     // Letters in any case, and the watermark.
     const std::string lower = "<body bgcolor=\"#abcdef\" link=#00ff00 bgproperties=fixed leftmargin=3>";
     Fixture g(kHead + "[" + lower + "]" + kRest);
-    Fixture::RunModal([&] { EditBodyTag(g.app.ctx, g.view(), nullptr, lower.substr(1)); }, [&](QWidget* d) {
-        QCOMPARE(g.shown(d, "Text1"), QString("abcdef"));
-        QCOMPARE(g.shown(d, "Text3"), QString("00ff00"));
-        QCOMPARE(g.shown(d, "Text12"), QString("3"));
-        QVERIFY(g.child<QCheckBox>(d, "SSCheck1")->isChecked());
-        g.click(d, "Command1");
+    RunModal([&] { EditBodyTag(g.app.ctx, g.view(), nullptr, lower.substr(1)); }, [&](QWidget* d) {
+        QCOMPARE(Shown(d, "Text1"), QString("abcdef"));
+        QCOMPARE(Shown(d, "Text3"), QString("00ff00"));
+        QCOMPARE(Shown(d, "Text12"), QString("3"));
+        QVERIFY(Find<QCheckBox>(d, "SSCheck1")->isChecked());
+        Click(d, "Command1");
     });
     QCOMPARE(g.text(), kHead + lower + kRest);
     QVERIFY(!g.app.ctx.editTagMode);
@@ -443,7 +444,7 @@ void PagePropertiesDialogsTest::commandsOpenTheDialogModallyAndCentred() {
         SetMarkedText(f.app.editor(), kHead + "|" + kBody + kRest);
         const int focusBefore = f.app.editor().focusCount;
         bool ran = false;
-        Fixture::RunModal([&] { QVERIFY(f.commands.run(command, f.app.ctx, nullptr)); }, [&](QWidget* d) {
+        RunModal([&] { QVERIFY(f.commands.run(command, f.app.ctx, nullptr)); }, [&](QWidget* d) {
             ran = true;
             QCOMPARE(d->objectName(), QString("BGCOLOR"));
             QVERIFY(d->isModal());
@@ -451,8 +452,8 @@ void PagePropertiesDialogsTest::commandsOpenTheDialogModallyAndCentred() {
             const QRect screen = d->screen()->availableGeometry();
             QVERIFY(qAbs(d->geometry().center().x() - screen.center().x()) <= 1);
             QVERIFY(qAbs(d->geometry().center().y() - screen.center().y()) <= 1);
-            f.type(d, "Text2", "333333");
-            f.click(d, "Command2");
+            Type(d, "Text2", "333333");
+            Click(d, "Command2");
         });
         QVERIFY(ran);
         QVERIFY(f.text().find("TEXT=\"#333333\"") != std::string::npos);
@@ -465,11 +466,12 @@ void PagePropertiesDialogsTest::helpButtonAndF1OpenTheHelp() {
     Fixture f;
     BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
     d.show();
-    f.click(&d, "SSCommand1");
-    QTest::keyClick(f.box(&d, "Text5"), Qt::Key_F1);
+    Click(&d, "SSCommand1");
+    ClickInto(&d, "Text5");
+    Press(Qt::Key_F1);
     Metatags meta(f.app.ctx, &d);
     meta.show();
-    f.click(&meta, "SSCommand1");
+    Click(&meta, "SSCommand1");
     QCOMPARE(f.app.help.topics, (std::vector<int>{0, 0, 0}));
     QVERIFY(d.isVisible());
 }

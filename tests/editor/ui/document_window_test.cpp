@@ -3,7 +3,7 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "app/ui/ui_test_app.h"
+#include "support/ui_test_app.h"
 #include "editor/document_lifecycle.h"
 #include "editor/ui/recent_menu_entries.h"
 #include "platform/twips.h"
@@ -112,7 +112,7 @@ private slots:
         app.ctx.search.dialogs = &dialogs;
         app.window.statusBar()->setFocus();
         QCOMPARE(dialogs.raised, 0);
-        app.editor().setFocus();
+        ClickInto(&app.editor());
         QCOMPARE(dialogs.raised, 1);
         QVERIFY(app.editor().hasFocus());
         app.ctx.search.dialogs = before;

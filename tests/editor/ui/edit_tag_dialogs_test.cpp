@@ -13,31 +13,12 @@
 #include "editor/ui/edit_tag_dialogs.h"
 #include "support/fakes.h"
 #include "support/marked_text.h"
+#include "support/ui_driver.h"
 
 using quillane::CommandTable;
-using quillane::testing::MarkedText;
-using quillane::testing::SetMarkedText;
-using quillane::testing::TestApp;
+using namespace quillane::testing;
 
 namespace {
-
-// Runs `step` on the modal dialog as soon as one is open.
-void OnModalDialog(std::function<void(QWidget*)> step) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, step] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog) return;
-        poll->stop();
-        poll->deleteLater();
-        step(dialog);
-    });
-    poll->start(10);
-}
-
-QString ComboText(QWidget* dialog, const char* name) {
-    auto* box = dialog->findChild<QComboBox*>(name);
-    return box ? box->currentText() : QString("<no %1>").arg(name);
-}
 
 QString LineText(QWidget* dialog, const char* name) {
     auto* edit = dialog->findChild<QLineEdit*>(name);
@@ -70,15 +51,15 @@ private slots:
         QString seenUrl, seenTarget, seenText, seenName;
         std::string seenSelection;
         bool seenEditTagMode = false;
-        OnModalDialog([&](QWidget* dialog) {
+        WhenModal([&](QWidget* dialog) {
             seenName = dialog->objectName();
-            seenUrl = ComboText(dialog, "httpsite");
-            seenTarget = ComboText(dialog, "Combo1");
+            seenUrl = Shown(dialog, "httpsite");
+            seenTarget = Shown(dialog, "Combo1");
             seenText = LineText(dialog, "LText1");
             seenSelection = MarkedText(r.app.editor());
             seenEditTagMode = r.app.ctx.editTagMode;
-            dialog->findChild<QComboBox*>("httpsite")->setEditText("new.htm");
-            QTest::mouseClick(dialog->findChild<QPushButton*>("LtextOK"), Qt::LeftButton);
+            Type(dialog, "httpsite", "new.htm");
+            Click(dialog, "LtextOK");
         });
         r.run("x<a href=\"h.htm\" target=_top>Ho|me</a>y");
 
@@ -94,8 +75,8 @@ private slots:
 
     void cancelLeavesTheLinkSelected() {
         EditTagRun r;
-        OnModalDialog([](QWidget* dialog) {
-            QTest::mouseClick(dialog->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        WhenModal([](QWidget* dialog) {
+            Click(dialog, "Command2");
         });
         r.run("<A HREF=\"a.htm\">|A</A>");
         QCOMPARE(MarkedText(r.app.editor()), std::string("[<A HREF=\"a.htm\">A</A>]"));
@@ -132,11 +113,11 @@ private slots:
         const std::string before = page.toStdString();
         QString seenName, seenValue;
         bool seenEditTagMode = false;
-        OnModalDialog([&](QWidget* dialog) {
+        WhenModal([&](QWidget* dialog) {
             seenName = dialog->objectName();
             seenValue = LineText(dialog, field.toLatin1().constData());
             seenEditTagMode = r.app.ctx.editTagMode;
-            QTest::mouseClick(dialog->findChild<QPushButton*>(cancel), Qt::LeftButton);
+            Click(dialog, qPrintable(cancel));
         });
         r.run(before);
         QCOMPARE(seenName, dialogName);

@@ -19,15 +19,13 @@
 #include "support/ui_fixture.h"
 
 using namespace quillane;
-using quillane::testing::DialogDriver;
-using quillane::testing::QsciView;
-using quillane::testing::TestApp;
+using namespace quillane::testing;
 
 namespace {
 
 // The program around the dialogs: scripted platform, one document with the
 // real editor, the search commands registered under a main window.
-struct Fixture : DialogDriver {
+struct Fixture {
     Fixture() {
         app.shell.activate(view);
         RegisterFindCommands(commands);
@@ -79,22 +77,22 @@ void FindDialogsTest::findDialogHasItsControls() {
     QCOMPARE(d->objectName(), QString("frmFind"));
     QVERIFY(d->isVisible());
     QVERIFY(!d->isModal());
-    QCOMPARE(f.child<QLabel>(d, "Label1")->text(), QString("Fi&nd What:"));
-    QCOMPARE(f.child<QLabel>(d, "Label1")->buddy(), f.child<QLineEdit>(d, "Text1"));
-    QCOMPARE(f.child<QGroupBox>(d, "Frame1")->title(), QString("Direction"));
-    QCOMPARE(f.child<QRadioButton>(d, "optDirection(0)")->text(), QString("&Up"));
-    QCOMPARE(f.child<QRadioButton>(d, "optDirection(1)")->text(), QString("&Down"));
-    QVERIFY(f.child<QRadioButton>(d, "optDirection(1)")->isChecked());
-    QCOMPARE(f.child<QCheckBox>(d, "chkCase")->text(), QString("Match &Case"));
-    QCOMPARE(f.child<QPushButton>(d, "cmdFind")->text(), QString("&Find"));
-    QCOMPARE(f.child<QPushButton>(d, "cmdcancel")->text(), QString("&Cancel"));
+    QCOMPARE(Find<QLabel>(d, "Label1")->text(), QString("Fi&nd What:"));
+    QCOMPARE(Find<QLabel>(d, "Label1")->buddy(), Find<QLineEdit>(d, "Text1"));
+    QCOMPARE(Find<QGroupBox>(d, "Frame1")->title(), QString("Direction"));
+    QCOMPARE(Find<QRadioButton>(d, "optDirection(0)")->text(), QString("&Up"));
+    QCOMPARE(Find<QRadioButton>(d, "optDirection(1)")->text(), QString("&Down"));
+    QVERIFY(Find<QRadioButton>(d, "optDirection(1)")->isChecked());
+    QCOMPARE(Find<QCheckBox>(d, "chkCase")->text(), QString("Match &Case"));
+    QCOMPARE(Find<QPushButton>(d, "cmdFind")->text(), QString("&Find"));
+    QCOMPARE(Find<QPushButton>(d, "cmdcancel")->text(), QString("&Cancel"));
 
     // Find is enabled exactly while there is something to find.
-    QVERIFY(!f.child<QPushButton>(d, "cmdFind")->isEnabled());
-    f.type(d, "Text1", "x");
-    QVERIFY(f.child<QPushButton>(d, "cmdFind")->isEnabled());
-    f.type(d, "Text1", "");
-    QVERIFY(!f.child<QPushButton>(d, "cmdFind")->isEnabled());
+    QVERIFY(!Find<QPushButton>(d, "cmdFind")->isEnabled());
+    Type(d, "Text1", "x");
+    QVERIFY(Find<QPushButton>(d, "cmdFind")->isEnabled());
+    Type(d, "Text1", "");
+    QVERIFY(!Find<QPushButton>(d, "cmdFind")->isEnabled());
 
     // Opening it again keeps the one dialog.
     f.run("mnuSFind");
@@ -109,15 +107,15 @@ void FindDialogsTest::typingAfterOpeningGoesIntoFindWhat() {
     f.run("mnuSFind");
     frmFind* d = f.host->findDialog();
     QVERIFY(QTest::qWaitForWindowActive(d));
-    QLineEdit* text1 = f.child<QLineEdit>(d, "Text1");
+    QLineEdit* text1 = Find<QLineEdit>(d, "Text1");
     QCOMPARE(QApplication::focusWidget(), text1);
-    QTest::keyClicks(QApplication::focusWidget(), "new");
+    TypeInFocus("new");
     QCOMPARE(text1->text(), QString("new"));
 
     // The two direction options are one stop.
     QStringList order;
     for (int i = 0; i < 5; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Press(Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(order, QStringList({"optDirection(0)", "chkCase", "cmdFind", "cmdcancel", "Text1"}));
@@ -128,15 +126,15 @@ void FindDialogsTest::findSelectsEachMatchThenReportsAndCloses() {
     f.setText("abab");
     f.run("mnuSFind");
     frmFind* d = f.host->findDialog();
-    f.type(d, "Text1", "ab");
-    f.click(d, "cmdFind");
+    Type(d, "Text1", "ab");
+    Click(d, "cmdFind");
     QCOMPARE(f.selection(), Sel(0, 2));
-    f.click(d, "cmdFind");
+    Click(d, "cmdFind");
     QCOMPARE(f.selection(), Sel(2, 2));
     QVERIFY(d->isVisible());
     QVERIFY(f.app.messages.shown.empty());
 
-    f.click(d, "cmdFind");
+    Click(d, "cmdFind");
     QCOMPARE(f.app.messages.texts(), std::vector<std::string>{kDone});
     QCOMPARE(f.selection(), Sel(2, 2));
     QVERIFY(!f.host->findDialog());
@@ -159,16 +157,16 @@ void FindDialogsTest::aSelectionPrefillsAndIsFoundFirst() {
     f.view.control.setSelLength(3);
     f.run("mnuSFind");
     frmFind* d = f.host->findDialog();
-    QCOMPARE(f.child<QLineEdit>(d, "Text1")->text(), QString("two"));
-    QVERIFY(f.child<QPushButton>(d, "cmdFind")->isEnabled());
-    f.click(d, "cmdFind");
+    QCOMPARE(Find<QLineEdit>(d, "Text1")->text(), QString("two"));
+    QVERIFY(Find<QPushButton>(d, "cmdFind")->isEnabled());
+    Click(d, "cmdFind");
     QCOMPARE(f.selection(), Sel(8, 3));
     QCOMPARE(f.app.ctx.search.lastFindText, std::string("two"));
 
     // Without a selection the last text comes back.
     f.view.control.setSelStart(0);
     f.run("mnuReplace");
-    QCOMPARE(f.child<QLineEdit>(f.host->replaceDialog(), "Text1")->text(), QString("two"));
+    QCOMPARE(Find<QLineEdit>(f.host->replaceDialog(), "Text1")->text(), QString("two"));
 }
 
 void FindDialogsTest::directionCaseAndCancel() {
@@ -177,15 +175,15 @@ void FindDialogsTest::directionCaseAndCancel() {
     f.view.control.setSelStart(8);
     f.run("mnuSFind");
     frmFind* d = f.host->findDialog();
-    QTest::mouseClick(f.child<QRadioButton>(d, "optDirection(0)"), Qt::LeftButton);
+    Choose(d, "optDirection(0)");
     QVERIFY(!f.app.ctx.search.searchDown);
-    QTest::mouseClick(f.child<QCheckBox>(d, "chkCase"), Qt::LeftButton);
+    Tick(d, "chkCase");
     QVERIFY(f.app.ctx.search.matchCase);
-    f.type(d, "Text1", "ab");
-    f.click(d, "cmdFind");
+    Type(d, "Text1", "ab");
+    Click(d, "cmdFind");
     QCOMPARE(f.selection(), Sel(3, 2));  // the upper-case ones are passed over
 
-    f.click(d, "cmdcancel");
+    Click(d, "cmdcancel");
     QVERIFY(!f.host->findDialog());
     QCOMPARE(f.app.ctx.search.findWhat, std::string("ab"));
 
@@ -193,13 +191,13 @@ void FindDialogsTest::directionCaseAndCancel() {
     // starts searching downward again.
     f.run("mnuSFind");
     d = f.host->findDialog();
-    QVERIFY(f.child<QCheckBox>(d, "chkCase")->isChecked());
-    QVERIFY(f.child<QRadioButton>(d, "optDirection(1)")->isChecked());
+    QVERIFY(Find<QCheckBox>(d, "chkCase")->isChecked());
+    QVERIFY(Find<QRadioButton>(d, "optDirection(1)")->isChecked());
     QVERIFY(f.app.ctx.search.searchDown);
 
     // Escape acts as Cancel.
-    f.type(d, "Text1", "zz");
-    QTest::keyClick(d, Qt::Key_Escape);
+    Type(d, "Text1", "zz");
+    Press(Qt::Key_Escape);
     QVERIFY(!f.host->findDialog());
     QCOMPARE(f.app.ctx.search.findWhat, std::string("zz"));
 }
@@ -211,14 +209,14 @@ void FindDialogsTest::replaceDialogHasItsControls() {
     QVERIFY(d);
     QCOMPARE(d->objectName(), QString("Replace"));
     QVERIFY(!d->isModal());
-    QCOMPARE(f.child<QLabel>(d, "Label1")->text(), QString("Fi&nd:"));
-    QCOMPARE(f.child<QLabel>(d, "Label2")->text(), QString("Re&place:"));
-    QCOMPARE(f.child<QLabel>(d, "Label2")->buddy(), f.child<QLineEdit>(d, "Text2"));
-    QCOMPARE(f.child<QRadioButton>(d, "optDirection(0)")->text(), QString("&Up"));
-    QCOMPARE(f.child<QCheckBox>(d, "chkCase")->text(), QString("Match &Case"));
+    QCOMPARE(Find<QLabel>(d, "Label1")->text(), QString("Fi&nd:"));
+    QCOMPARE(Find<QLabel>(d, "Label2")->text(), QString("Re&place:"));
+    QCOMPARE(Find<QLabel>(d, "Label2")->buddy(), Find<QLineEdit>(d, "Text2"));
+    QCOMPARE(Find<QRadioButton>(d, "optDirection(0)")->text(), QString("&Up"));
+    QCOMPARE(Find<QCheckBox>(d, "chkCase")->text(), QString("Match &Case"));
     const char* names[] = {"Command1", "Command2", "Command3", "Command4"};
     const char* captions[] = {"&Find Next", "&Replace", "Replace &All", "&Cancel"};
-    for (int i = 0; i < 4; ++i) QCOMPARE(f.child<QPushButton>(d, names[i])->text(), QString(captions[i]));
+    for (int i = 0; i < 4; ++i) QCOMPARE(Find<QPushButton>(d, names[i])->text(), QString(captions[i]));
 
     // Centred on the screen.
     QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
@@ -230,12 +228,12 @@ void FindDialogsTest::replaceDialogHasItsControls() {
     };
     const Row rows[] = {{"", "", false, false}, {"a", "", true, false}, {"", "b", false, false}, {"a", "b", true, true}};
     for (const Row& r : rows) {
-        f.type(d, "Text1", r.find);
-        f.type(d, "Text2", r.with);
-        QCOMPARE(f.child<QPushButton>(d, "Command1")->isEnabled(), r.findNext);
-        QCOMPARE(f.child<QPushButton>(d, "Command2")->isEnabled(), r.replace);
-        QCOMPARE(f.child<QPushButton>(d, "Command3")->isEnabled(), r.replace);
-        QVERIFY(f.child<QPushButton>(d, "Command4")->isEnabled());
+        Type(d, "Text1", r.find);
+        Type(d, "Text2", r.with);
+        QCOMPARE(Find<QPushButton>(d, "Command1")->isEnabled(), r.findNext);
+        QCOMPARE(Find<QPushButton>(d, "Command2")->isEnabled(), r.replace);
+        QCOMPARE(Find<QPushButton>(d, "Command3")->isEnabled(), r.replace);
+        QVERIFY(Find<QPushButton>(d, "Command4")->isEnabled());
     }
 }
 
@@ -245,18 +243,18 @@ void FindDialogsTest::replaceAlternatesAndReplaceAllCounts() {
     f.view.control.emptyUndoBuffer();
     f.run("mnuReplace");
     Replace* d = f.host->replaceDialog();
-    f.type(d, "Text1", "a");
-    f.type(d, "Text2", "bb");
-    f.click(d, "Command2");
+    Type(d, "Text1", "a");
+    Type(d, "Text2", "bb");
+    Click(d, "Command2");
     QCOMPARE(f.selection(), Sel(0, 1));
-    f.click(d, "Command2");
+    Click(d, "Command2");
     QCOMPARE(f.view.control.text(), std::string("bb-a-a"));
     QCOMPARE(f.selection(), Sel(2, 0));
-    f.click(d, "Command1");
+    Click(d, "Command1");
     QCOMPARE(f.selection(), Sel(3, 1));
 
     // Replace All goes on from the caret, which stands on a match.
-    f.click(d, "Command3");
+    Click(d, "Command3");
     QCOMPARE(f.view.control.text(), std::string("bb-a-bb"));
     QCOMPARE(f.app.messages.texts(),
              std::vector<std::string>{"Quillane has completed searching the document.  A total of  1 replacements were made"});
@@ -267,9 +265,9 @@ void FindDialogsTest::replaceAlternatesAndReplaceAllCounts() {
     f.view.control.setSelStart(0);
     f.run("mnuReplace");
     d = f.host->replaceDialog();
-    f.type(d, "Text1", "B");
-    f.type(d, "Text2", "ab");
-    f.click(d, "Command3");
+    Type(d, "Text1", "B");
+    Type(d, "Text2", "ab");
+    Click(d, "Command3");
     QCOMPARE(f.view.control.text(), std::string("abab-a-abab"));
     QCOMPARE(f.app.messages.texts().back(),
              std::string("Quillane has completed searching the document.  A total of  4 replacements were made"));
@@ -285,15 +283,15 @@ void FindDialogsTest::aSelectionPrefillsReplaceAndFocusesTheReplacement() {
     f.view.control.setSelLength(3);
     f.run("mnuReplace");
     Replace* d = f.host->replaceDialog();
-    QCOMPARE(f.child<QLineEdit>(d, "Text1")->text(), QString("<b>"));
-    QCOMPARE(d->focusWidget(), f.child<QLineEdit>(d, "Text2"));
-    QVERIFY(f.child<QPushButton>(d, "Command1")->isEnabled());
-    QVERIFY(!f.child<QPushButton>(d, "Command2")->isEnabled());
+    QCOMPARE(Find<QLineEdit>(d, "Text1")->text(), QString("<b>"));
+    QCOMPARE(d->focusWidget(), Find<QLineEdit>(d, "Text2"));
+    QVERIFY(Find<QPushButton>(d, "Command1")->isEnabled());
+    QVERIFY(!Find<QPushButton>(d, "Command2")->isEnabled());
 
     // A search that finds nothing closes both dialogs.
     f.run("mnuSFind");
-    f.type(f.host->findDialog(), "Text1", "zz");
-    f.click(f.host->findDialog(), "cmdFind");
+    Type(f.host->findDialog(), "Text1", "zz");
+    Click(f.host->findDialog(), "cmdFind");
     QVERIFY(!f.host->findDialog());
     QVERIFY(!f.host->replaceDialog());
 }

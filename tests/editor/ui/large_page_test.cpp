@@ -1,7 +1,7 @@
 #include <QTest>
 #include <string>
 
-#include "app/ui/ui_test_app.h"
+#include "support/ui_test_app.h"
 
 using namespace quillane;
 using namespace quillane::testing;

@@ -8,19 +8,10 @@
 #include "makers/ui/convert_dialog.h"
 #include "support/fakes.h"
 #include "support/marked_text.h"
+#include "support/ui_driver.h"
 
 using namespace quillane;
 using namespace quillane::testing;
-
-namespace {
-
-QRadioButton* Option(const QWidget& dialog, const char* name) {
-    auto* option = dialog.findChild<QRadioButton*>(name);
-    if (!option) qFatal("no option %s", name);
-    return option;
-}
-
-}  // namespace
 
 class ConvertDialogTest : public QObject {
     Q_OBJECT
@@ -37,8 +28,8 @@ private slots:
         const char* captions[] = {"Space Delimited", "Tab Delimited", "Comma Delimited",
                                   "Convert Selected Text to List"};
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(Option(dialog, names[i])->text(), QString(captions[i]));
-            QVERIFY(!Option(dialog, names[i])->isChecked());
+            QCOMPARE(Find<QRadioButton>(dialog, names[i])->text(), QString(captions[i]));
+            QVERIFY(!Find<QRadioButton>(dialog, names[i])->isChecked());
         }
         QCOMPARE(dialog.option(), ConvertOption::None);
         QCOMPARE(dialog.findChild<QPushButton*>("Command1")->text(), QString("&OK"));
@@ -50,12 +41,12 @@ private slots:
         TestApp app;
         Convert dialog(app.ctx);
         dialog.show();
-        QTest::mouseClick(Option(dialog, "SSOption4"), Qt::LeftButton);
-        QTest::mouseClick(Option(dialog, "SSOption2"), Qt::LeftButton);
-        QVERIFY(!Option(dialog, "SSOption4")->isChecked());
+        Choose(&dialog, "SSOption4");
+        Choose(&dialog, "SSOption2");
+        QVERIFY(!Find<QRadioButton>(dialog, "SSOption4")->isChecked());
         QCOMPARE(dialog.option(), ConvertOption::TabDelimited);
-        QTest::mouseClick(Option(dialog, "SSOption4"), Qt::LeftButton);
-        for (const char* table : {"SSOption1", "SSOption2", "SSOption3"}) QVERIFY(!Option(dialog, table)->isChecked());
+        Choose(&dialog, "SSOption4");
+        for (const char* table : {"SSOption1", "SSOption2", "SSOption3"}) QVERIFY(!Find<QRadioButton>(dialog, table)->isChecked());
         QCOMPARE(dialog.option(), ConvertOption::List);
     }
 
@@ -65,7 +56,7 @@ private slots:
         SetMarkedText(app.editor(), "[a,b]");
         Convert dialog(app.ctx);
         dialog.show();
-        QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        Click(dialog, "Command1");
         QCOMPARE(app.messages.texts(), std::vector<std::string>{"Select an Option."});
         QVERIFY(dialog.isVisible());
         QCOMPARE(MarkedText(app.editor()), std::string("[a,b]"));
@@ -94,8 +85,8 @@ private slots:
         SetMarkedText(app.editor(), "x[" + selection.toStdString() + "]y");
         Convert dialog(app.ctx);
         dialog.show();
-        QTest::mouseClick(Option(dialog, option.toLatin1().constData()), Qt::LeftButton);
-        QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        Choose(&dialog, option.toLatin1().constData());
+        Click(dialog, "Command1");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(MarkedText(app.editor()), "x" + result.toStdString() + "|y");
         QVERIFY(app.messages.shown.empty());
@@ -105,7 +96,8 @@ private slots:
         TestApp app;
         Convert dialog(app.ctx);
         dialog.show();
-        QTest::keyClick(&dialog, Qt::Key_F1);
+        QVERIFY(Activate(&dialog));
+        Press(Qt::Key_F1);
         QCOMPARE(app.help.topics, std::vector<int>{0});
         QVERIFY(dialog.isVisible());
     }
@@ -116,8 +108,8 @@ private slots:
         SetMarkedText(app.editor(), "[a b]");
         Convert dialog(app.ctx);
         dialog.show();
-        QTest::mouseClick(Option(dialog, "SSOption1"), Qt::LeftButton);
-        QTest::mouseClick(dialog.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        Choose(&dialog, "SSOption1");
+        Click(dialog, "Command2");
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(MarkedText(app.editor()), std::string("[a b]"));
     }

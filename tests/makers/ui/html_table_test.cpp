@@ -41,25 +41,13 @@ QLineEdit* CellText(const HTMLTable& t) { return Find<QLineEdit>(t, "Text7"); }
 void ClickCell(const HTMLTable& t, int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTableWidget* grid = Grid(t);
     const QRect cell = grid->visualItemRect(grid->item(row - 1, column - 1));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, cell.center());
+    ClickAt(grid->viewport(), cell.center(), modifiers);
 }
 
 // Types a cell's text the way a user does: click the cell, type.
 void TypeCell(const HTMLTable& t, int row, int column, const QString& text) {
     ClickCell(t, row, column);
-    QTest::keyClicks(CellText(t), text);
-}
-
-void PickFromList(QComboBox* combo, const QString& item) {
-    const int index = combo->findText(item);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-void TypeInto(QComboBox* combo, const QString& text) {
-    combo->setFocus();
-    combo->clearEditText();
-    QTest::keyClicks(combo, text);
+    TypeInFocus(text);
 }
 
 QStringList HeaderLabels(QTableWidget* grid, Qt::Orientation o) {
@@ -161,12 +149,12 @@ private slots:
         HTMLTable t(m.app.ctx);
         t.show();
         TypeCell(t, 1, 1, "Name");
-        Find<QCheckBox>(t, "Check2")->click();
-        PickFromList(Find<QComboBox>(t, "Combo2"), "Center");
-        TypeInto(Find<QComboBox>(t, "Combo4"), "4");
+        Click(t, "Check2");
+        Choose(&t, "Combo2", "Center");
+        Type(Find<QComboBox>(t, "Combo4"), "4");
         ClickCell(t, 1, 2);
-        QTest::keyClicks(Find<QLineEdit>(t, "Text1"), "ff0000");
-        QTest::keyClicks(Find<QLineEdit>(t, "Text6"), "00FF00");
+        Type(&t, "Text1", "ff0000");
+        Type(&t, "Text6", "00FF00");
         QVERIFY(Find<PickSwatch>(t, "Label6")->color() == (Rgb{255, 0, 0}));
         Click(t, "Command1");
         QCOMPARE(m.app.editor().text(),
@@ -228,17 +216,18 @@ private slots:
         auto* box = Find<QComboBox>(t, qPrintable(combo));
         const QString entry = box->itemText(box->count() - 1);
         if (how == "list") {
-            DialogDriver::clickInto(&t, qPrintable(combo));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+            ClickInto(&t, qPrintable(combo));
+            Press(Qt::Key_Down, Qt::AltModifier);
             QVERIFY(QApplication::activePopupWidget());
-            QTest::keyClick(box->view(), Qt::Key_End);
-            QTest::keyClick(box->view(), Qt::Key_Return);
+            Press(Qt::Key_End);
+            Press(Qt::Key_Return);
         } else {
-            DialogDriver::clickAndType(&t, qPrintable(combo), entry);
+            ClickInto(&t, qPrintable(combo));
+            TypeInFocus(entry);
         }
-        if (how == "tab" || how == "list") DialogDriver::pressInFocus(Qt::Key_Tab);
-        if (how == "click") DialogDriver::clickInto(&t, "Text6");
-        if (how == "enter") DialogDriver::pressInFocus(Qt::Key_Return);
+        if (how == "tab" || how == "list") Press(Qt::Key_Tab);
+        if (how == "click") ClickInto(&t, "Text6");
+        if (how == "enter") Press(Qt::Key_Return);
         else Click(t, "Command1");
         QVERIFY(!t.isVisible());
         const QString attribute = combo == "Combo2"   ? " ALIGN=" + entry
@@ -259,12 +248,12 @@ private slots:
         QCOMPARE(block.firstRow, 1);
         QCOMPARE(block.lastRow, 2);
         QCOMPARE(block.lastColumn, 2);
-        PickFromList(Find<QComboBox>(t, "Combo2"), "Center");
+        Choose(&t, "Combo2", "Center");
         for (int r = 1; r <= 2; ++r)
             for (int c = 1; c <= 2; ++c) QCOMPARE(m.app.ctx.cellProperties.at(r, c).align, std::string("Center"));
 
         m.app.ctx.cellProperties.clear();
-        TypeInto(Find<QComboBox>(t, "Combo2"), "Left");
+        Type(Find<QComboBox>(t, "Combo2"), "Left");
         QCOMPARE(m.app.ctx.cellProperties.at(t.currentRow(), t.currentColumn()).align, std::string("Left"));
         int set = 0;
         for (int r = 1; r <= 2; ++r)
@@ -272,8 +261,8 @@ private slots:
         QCOMPARE(set, 1);
 
         // A colour box reaches the whole block, the header box too.
-        QTest::keyClicks(Find<QLineEdit>(t, "Text1"), "A");
-        Find<QCheckBox>(t, "Check2")->click();
+        Type(&t, "Text1", "A");
+        Click(t, "Check2");
         for (int r = 1; r <= 2; ++r) {
             for (int c = 1; c <= 2; ++c) {
                 QCOMPARE(m.app.ctx.cellProperties.at(r, c).bgColor, std::string("A"));
@@ -282,7 +271,8 @@ private slots:
         }
 
         // A key typed into the cell text collapses the block.
-        QTest::keyClicks(CellText(t), "x");
+        ClickInto(CellText(t));
+        TypeInFocus("x");
         QVERIFY(t.selectedBlock().singleCell());
     }
 
@@ -291,9 +281,9 @@ private slots:
         HTMLTable t(m.app.ctx);
         t.show();
         TypeCell(t, 1, 1, "ok");
-        CellText(t)->setText(QString(255, 'x'));
+        Paste(CellText(t), QString(255, 'x'));
         QVERIFY(m.app.messages.shown.empty());
-        CellText(t)->setText(QString(256, 'y'));
+        Paste(CellText(t), QString(256, 'y'));
         QCOMPARE(m.app.messages.texts(),
                  std::vector<std::string>{"The maximum number of characters in each cell is 255."});
         // The cell keeps its text, and the box shows it again.
@@ -307,22 +297,22 @@ private slots:
         t.show();
         QVERIFY(QTest::qWaitForWindowActive(&t));
         TypeCell(t, 1, 1, "one");
-        QTest::keyClick(CellText(t), Qt::Key_Return);
+        Press(Qt::Key_Return);
         QCOMPARE(t.currentRow(), 2);
-        QTest::keyClicks(CellText(t), "two");
-        QTest::keyClick(CellText(t), Qt::Key_Return);
+        TypeInFocus("two");
+        Press(Qt::Key_Return);
         QCOMPARE(t.currentRow(), 2);
         // Enter did not finish the dialog.
         QVERIFY(t.isVisible());
         QVERIFY(t.cellTexts() == (CellTextGrid{{"one"}, {"two"}}));
 
         // On the grid: Enter moves down, a character starts the cell anew.
-        Grid(t)->setCurrentCell(0, 0);
-        Grid(t)->setFocus();
-        QTest::keyClick(Grid(t), Qt::Key_Enter);
+        ClickCell(t, 1, 1);
+        QVERIFY(TabTo(&t, "Grid1"));
+        Press(Qt::Key_Enter);
         QCOMPARE(t.currentRow(), 2);
-        Grid(t)->setFocus();
-        QTest::keyClick(Grid(t), 'z');
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Grid(t)));
+        TypeInFocus("z");
         QCOMPARE(QApplication::focusWidget(), CellText(t));
         QCOMPARE(CellText(t)->text(), QString("z"));
         QCOMPARE(CellText(t)->cursorPosition(), 1);
@@ -353,7 +343,7 @@ private slots:
         MakerApp m(2, 2);
         HTMLTable t(m.app.ctx);
         t.show();
-        QTest::keyClicks(Find<QLineEdit>(t, box.toLatin1().constData()), text);
+        Type(&t, box.toLatin1().constData(), text);
         QCOMPARE(Grid(t)->rowCount(), rows);
         QCOMPARE(Grid(t)->columnCount(), columns);
         QCOMPARE(int(m.app.ctx.tableSettings.rows), rows);
@@ -373,14 +363,14 @@ private slots:
         TypeCell(t, 1, 1, "a");
         TypeCell(t, 2, 2, "d");
         m.app.ctx.cellProperties.set(2, 2, CellProperty::Align, "Right");
-        QTest::keyClicks(Find<QLineEdit>(t, "Text9"), "1");
+        Type(&t, "Text9", "1");
         QCOMPARE(Grid(t)->rowCount(), 1);
-        QTest::keyClicks(Find<QLineEdit>(t, "Text10"), "3");
+        Type(&t, "Text10", "3");
         QCOMPARE(HeaderLabels(Grid(t), Qt::Horizontal), (QStringList{"1", "2", "3"}));
         QCOMPARE(t.currentRow(), 1);
         QCOMPARE(t.currentColumn(), 1);
         QCOMPARE(CellText(t)->text(), QString("a"));
-        Find<QLineEdit>(t, "Text9")->setText("2");
+        Type(&t, "Text9", "2");
         QVERIFY(t.cellTexts() == (CellTextGrid{{"a", "", ""}, {"", "d", ""}}));
         QCOMPARE(m.app.ctx.cellProperties.at(2, 2).align, std::string("Right"));
     }
@@ -388,8 +378,9 @@ private slots:
     void scrollBarsSizeTheGridLines() {
         MakerApp m(2, 3);
         HTMLTable t(m.app.ctx);
-        Find<QScrollBar>(t, "HScroll1")->setValue(1000);
-        Find<QScrollBar>(t, "VScroll1")->setValue(300);
+        t.show();
+        Scroll(&t, "HScroll1", 1000);
+        Scroll(&t, "VScroll1", 300);
         for (int c = 0; c < 3; ++c) QCOMPARE(Grid(t)->columnWidth(c), TwipsToPixels(1000, t.logicalDpiX()));
         for (int r = 0; r < 2; ++r) QCOMPARE(Grid(t)->rowHeight(r), TwipsToPixels(300, t.logicalDpiY()));
     }
@@ -401,7 +392,7 @@ private slots:
             HTMLTable t(m.app.ctx);
             t.show();
             ClickCell(t, 2, 2);
-            PickFromList(Find<QComboBox>(t, "Combo1"), "Bottom");
+            Choose(&t, "Combo1", "Bottom");
             Click(t, "Command2");
             QCOMPARE(t.result(), int(QDialog::Rejected));
         }
@@ -474,11 +465,11 @@ private slots:
         ClickCell(t, 1, 2);
         m.app.dialogs.colorAnswers = {Rgb{0, 128, 255}, std::nullopt};
         auto* swatch = Find<PickSwatch>(t, "Label5");
-        QTest::mouseClick(swatch, Qt::LeftButton);
+        Click(swatch);
         QCOMPARE(Find<QLineEdit>(t, "Text2")->text(), QString("0080FF"));
         QCOMPARE(m.app.ctx.cellProperties.at(1, 2).borderColor, std::string("0080FF"));
         QVERIFY(swatch->color() == (Rgb{0, 128, 255}));
-        QTest::mouseClick(swatch, Qt::LeftButton);
+        Click(swatch);
         QCOMPARE(m.app.ctx.cellProperties.at(1, 2).borderColor, std::string("0080FF"));
     }
 };

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/ui/ui_test_app.h"
+#include "support/ui_test_app.h"
 #include "editor/document_lifecycle.h"
 #include "makers/ui/convert_dialog.h"
 #include "makers/ui/html_table.h"
@@ -47,9 +47,8 @@ private:
 
 void TypeCell(HTMLTable& maker, int row, int column, const QString& text) {
     QTableWidget* grid = Find<QTableWidget>(maker, "Grid1");
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      grid->visualItemRect(grid->item(row - 1, column - 1)).center());
-    QTest::keyClicks(Find<QLineEdit>(maker, "Text7"), text);
+    ClickAt(grid->viewport(), grid->visualItemRect(grid->item(row - 1, column - 1)).center());
+    TypeInFocus(text);
 }
 
 }  // namespace
@@ -84,8 +83,8 @@ private slots:
         bool makerShown = false;
         WhenShown<TableSizeForm> fillProperties([&](TableSizeForm& properties) {
             propertiesShown = true;
-            QTest::keyClicks(Find<QLineEdit>(properties, "Text9"), "2");
-            QTest::keyClicks(Find<QLineEdit>(properties, "Text10"), "2");
+            Type(&properties, "Text9", "2");
+            Type(&properties, "Text10", "2");
             for (const char* next : {"Command7", "Command3", "Command4", "Command1"}) Click(properties, next);
         });
         WhenShown<HTMLTable> fillMaker([&](HTMLTable& maker) {
@@ -137,7 +136,7 @@ private slots:
             WhenShown<Convert> chooseComma([&](Convert& dialog) {
                 shown = true;
                 QCOMPARE(dialog.option(), ConvertOption::None);
-                QTest::mouseClick(Find<QRadioButton>(dialog, "SSOption3"), Qt::LeftButton);
+                Choose(&dialog, "SSOption3");
                 Click(dialog, "Command1");
             });
             table.run(name, app.ctx, app.active());

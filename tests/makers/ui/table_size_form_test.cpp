@@ -17,18 +17,6 @@ using namespace quillane::testing;
 
 namespace {
 
-void Type(const QWidget& dialog, const char* name, const QString& text) {
-    auto* box = Find<QLineEdit>(dialog, name);
-    box->clear();
-    QTest::keyClicks(box, text);
-}
-
-void TypeCombo(const QWidget& dialog, const char* name, const QString& text) {
-    auto* combo = Find<QComboBox>(dialog, name);
-    combo->clearEditText();
-    QTest::keyClicks(combo, text);
-}
-
 struct WizardApp {
     WizardApp() { app.store.put("Miscellaneous", "BeginnerTableWizard", "on"); }
     TestApp app;
@@ -137,17 +125,19 @@ private slots:
         WizardApp w;
         TableSizeForm wizard(w.app.ctx);
         wizard.show();
-        QTest::keyClick(Find(wizard, "Text9"), Qt::Key_Return);
+        ClickInto(&wizard, "Text9");
+        Press(Qt::Key_Return);
         QCOMPARE(wizard.step(), 2);
-        QTest::keyClick(Find(wizard, "Text1"), Qt::Key_Return);
+        ClickInto(&wizard, "Text1");
+        Press(Qt::Key_Return);
         QCOMPARE(wizard.step(), 3);
 
         TestApp app;
         app.store.put("Miscellaneous", "BeginnerTableWizard", "off");
         TableSizeForm page(app.ctx);
         page.show();
-        QTest::keyClicks(Find(page, "Text12"), "4");
-        QTest::keyClick(Find(page, "Text12"), Qt::Key_Return);
+        Type(&page, "Text12", "4");
+        Press(Qt::Key_Return);
         QCOMPARE(page.result(), int(QDialog::Accepted));
         QCOMPARE(app.ctx.tableSettings.rows, std::int16_t(5));
     }
@@ -168,9 +158,9 @@ private slots:
             if (wizard) Click(form, "Command7");  // to the page with the box
             if (!wizard) QVERIFY(!Find(form, "Text13")->isEnabled());
             auto* box = Find<QCheckBox>(form, check);
-            box->click();  // cleared
+            Click(box);  // cleared
             for (const char* d : dependents) QVERIFY2(!Find(form, d)->isEnabled(), d);
-            box->click();  // ticked again
+            Click(box);  // ticked again
             for (const char* d : dependents) QVERIFY2(Find(form, d)->isEnabled(), d);
             QCOMPARE(QApplication::focusWidget(), Find(form, size));
             // The background colour does not depend on the border.
@@ -182,10 +172,11 @@ private slots:
         WizardApp w;
         TableSizeForm form(w.app.ctx);
         form.show();
-        Type(form, "Text1", "Prices");
+        Click(form, "Command7");  // to the page with the caption
+        Type(&form, "Text1", "Prices");
         QVERIFY(Find(form, "Option1")->isEnabled());
         QVERIFY(Find(form, "Option2")->isEnabled());
-        Find<QLineEdit>(form, "Text1")->clear();
+        Type(&form, "Text1", "");
         QVERIFY(!Find(form, "Option1")->isEnabled());
         QVERIFY(!Find(form, "Option2")->isEnabled());
     }
@@ -198,15 +189,15 @@ private slots:
         // Opening empties the colour and border attributes.
         QCOMPARE(w.app.ctx.tableSettings.bgColorAttr, std::string());
         form.show();
-        Type(form, "Text9", "3");
-        Type(form, "Text10", "2");
+        Type(&form, "Text9", "3");
+        Type(&form, "Text10", "2");
         Click(form, "Command7");
-        Type(form, "Text1", "Prices");
-        Find<QRadioButton>(form, "Option1")->click();
-        TypeCombo(form, "Combo1", "1");
+        Type(&form, "Text1", "Prices");
+        Choose(&form, "Option1");
+        Type(&form, "Combo1", "1");
         Click(form, "Command3");
-        TypeCombo(form, "Combo3", "100%");
-        Type(form, "Text3", "4");
+        Type(&form, "Combo3", "100%");
+        Type(&form, "Text3", "4");
         Click(form, "Command4");
         Click(form, "Command1");
 
@@ -230,18 +221,18 @@ private slots:
         form.show();
         QCOMPARE(Find<QPushButton>(form, "Command9")->text(), QString("Co&ntinue..."));
         QCOMPARE(Find<QPushButton>(form, "Command2")->text(), QString("&Cancel"));
-        Type(form, "Text12", "2");
-        Type(form, "Text11", "5");
-        Find<QCheckBox>(form, "Check2")->click();
-        Find<QCheckBox>(form, "Check2")->click();
-        Type(form, "Text13", "2");
-        Type(form, "Text14", "1");
-        TypeCombo(form, "Combo5", "400");
-        TypeCombo(form, "Combo2", "50%");
-        Type(form, "Text16", "Sums");
-        Find<QRadioButton>(form, "Option4")->click();
-        Type(form, "Text17", "FFFFFF");
-        Type(form, "Text18", "000000");
+        Type(&form, "Text12", "2");
+        Type(&form, "Text11", "5");
+        Click(form, "Check2");
+        Click(form, "Check2");
+        Type(&form, "Text13", "2");
+        Type(&form, "Text14", "1");
+        Type(&form, "Combo5", "400");
+        Type(&form, "Combo2", "50%");
+        Type(&form, "Text16", "Sums");
+        Choose(&form, "Option4");
+        Type(&form, "Text17", "FFFFFF");
+        Type(&form, "Text18", "000000");
         Click(form, "Command9");
 
         QCOMPARE(form.result(), int(QDialog::Accepted));
@@ -278,8 +269,8 @@ private slots:
         app.ctx.tableSettings.rows = 7;
         TableSizeForm form(app.ctx);
         form.show();
-        Type(form, "Text12", rows);
-        Type(form, "Text11", columns);
+        Type(&form, "Text12", rows);
+        Type(&form, "Text11", columns);
         Click(form, "Command9");
         QCOMPARE(app.messages.texts(), std::vector<std::string>{message.toStdString()});
         QVERIFY(form.isVisible());
@@ -294,11 +285,11 @@ private slots:
         form.show();
         app.dialogs.colorAnswers = {Rgb{255, 128, 0}, std::nullopt};
         auto* swatch = Find<PickSwatch>(form, "Label35");
-        QTest::mouseClick(swatch, Qt::LeftButton);
+        Click(swatch);
         QCOMPARE(Find<QLineEdit>(form, "Text17")->text(), QString("FF8000"));
         QVERIFY(swatch->color() == (Rgb{255, 128, 0}));
         // Cancelled: nothing changes.
-        QTest::mouseClick(swatch, Qt::LeftButton);
+        Click(swatch);
         QCOMPARE(Find<QLineEdit>(form, "Text17")->text(), QString("FF8000"));
     }
 
@@ -311,7 +302,7 @@ private slots:
         {
             TableSizeForm form(app.ctx);
             form.show();
-            Type(form, "Text12", "9");
+            Type(&form, "Text12", "9");
             Click(form, "Command2");
             QCOMPARE(form.result(), int(QDialog::Rejected));
         }

@@ -18,8 +18,10 @@
 #include "platform/file_filter.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_message_boxes.h"
+#include "support/ui_driver.h"
 
 using namespace quillane;
+using namespace quillane::testing;
 
 Q_DECLARE_METATYPE(MessageButtons)
 Q_DECLARE_METATYPE(MessageIcon)
@@ -36,24 +38,11 @@ QStringList ShownPatterns(QFileDialog& d) {
     return model ? model->nameFilters() : QStringList();
 }
 
-// Runs `drive` once the next modal window is up (a file dialog, or the
-// question it asks). One that `drive` leaves open after a failure is closed.
-void WhenModalShows(const std::function<void(QWidget*)>& drive) {
-    QTimer::singleShot(0, [drive] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        // The keys go where the focus is once the window is active.
-        QVERIFY(QTest::qWaitForWindowActive(modal));
-        drive(modal);
-        if (QTest::currentTestFailed() && modal->isVisible()) modal->close();
-    });
-}
-
 void Answer(QWidget* question, QMessageBox::StandardButton button) {
     auto* box = qobject_cast<QMessageBox*>(question);
     QVERIFY(box);
     QVERIFY2(box->text().contains("already exists"), qPrintable(box->text()));
-    QTest::mouseClick(box->button(button), Qt::LeftButton);
+    Click(box->button(button));
 }
 
 QString Canonical(const std::string& path) { return QFileInfo(QString::fromStdString(path)).canonicalFilePath(); }
@@ -67,10 +56,9 @@ QLineEdit* FocusedBox() {
 }
 
 void TypeAndEnter(const QString& text) {
-    QLineEdit* box = FocusedBox();
-    QVERIFY(box);
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(FocusedBox());
+    TypeInFocus(text);
+    Press(Qt::Key_Return);
 }
 
 }  // namespace
@@ -212,11 +200,11 @@ private slots:
         QtFileDialogs dialogs(&owner);
 
         const QString folder = docs.path();
-        WhenModalShows([folder](QWidget*) {
+        WhenModal([folder](QWidget*) {
             QLineEdit* box = FocusedBox();
             QVERIFY(box);
             QCOMPARE(box->text(), QString());
-            QTest::keyClicks(box, folder + "/a.h");
+            TypeInFocus(folder + "/a.h");
             QTRY_VERIFY(box->completer() && box->completer()->popup()->isVisible());
             TypeAndEnter("tm");
         });
@@ -230,25 +218,24 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY2(w == &owner || !w->isVisible(), qPrintable(w->metaObject()->className()));
 
-        WhenModalShows([](QWidget* dialog) {
+        WhenModal([](QWidget* dialog) {
             QVERIFY(FocusedBox());
             QCOMPARE(FocusedBox()->text(), QString());
             // Enter on the empty box chooses nothing.
-            QTest::keyClick(FocusedBox(), Qt::Key_Return);
+            Press(Qt::Key_Return);
             QCOMPARE(QApplication::activeModalWidget(), dialog);
             QLineEdit* box = FocusedBox();
             QVERIFY(box);
-            QTest::keyClicks(box, "a.htm");
-            WhenModalShows([](QWidget* question) { Answer(question, QMessageBox::No); });
-            QTest::keyClick(box, Qt::Key_Return);
+            TypeInFocus("a.htm");
+            WhenModal([](QWidget* question) { Answer(question, QMessageBox::No); });
+            Press(Qt::Key_Return);
             QCOMPARE(QApplication::activeModalWidget(), dialog);
             QCOMPARE(box->text(), QString("a.htm"));
             // Back in the dialog by a click on the box.
-            dialog->activateWindow();
-            QTest::mouseClick(box, Qt::LeftButton);
+            ClickInto(box);
             QCOMPARE(FocusedBox(), box);
-            WhenModalShows([](QWidget* question) { Answer(question, QMessageBox::Yes); });
-            QTest::keyClick(box, Qt::Key_Return);
+            WhenModal([](QWidget* question) { Answer(question, QMessageBox::Yes); });
+            Press(Qt::Key_Return);
         });
         chosen = dialogs.saveFile({.title = "Save UNIX File As...", .filter = kF3, .filterIndex = 3,
                                    .startFolder = std::nullopt, .initialName = "", .overwritePrompt = true});
@@ -256,9 +243,9 @@ private slots:
         QCOMPARE(Canonical(chosen->path), QFileInfo(page).canonicalFilePath());
 
         // Cancel gives nothing back.
-        WhenModalShows([](QWidget*) {
+        WhenModal([](QWidget*) {
             QVERIFY(FocusedBox());
-            QTest::keyClick(FocusedBox(), Qt::Key_Escape);
+            Press(Qt::Key_Escape);
         });
         QVERIFY(!dialogs.saveFile({.title = "Save As", .filter = kF3, .filterIndex = 3, .initialName = ""}));
     }

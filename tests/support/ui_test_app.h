@@ -1,7 +1,9 @@
 #pragma once
 // The real main window over the scripted platform fakes: message boxes and
-// file dialogs answer from queues, settings live in memory, the clock stands
-// still. The start sequence runs as the program runs it.
+// file dialogs answer from queues (or the program's own file dialogs run),
+// settings live in memory, the clock stands still. The start sequence runs as
+// the program runs it. Windows are driven through support/ui_driver.h.
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -11,22 +13,32 @@
 
 #include "app/command_table.h"
 #include "app/commands.h"
+#include "app/scoped_environment.h"
 #include "app/start_sequence.h"
 #include "app/ui/main_window.h"
 #include "app/ui/ui_commands.h"
 #include "editor/temp_folder.h"
 #include "editor/ui/document_window.h"
 #include "platform/qt/qsci_editor_control.h"
-#include "app/scoped_environment.h"
+#include "platform/qt/qt_file_dialogs.h"
 #include "support/fakes.h"
+#include "support/ui_driver.h"
 
 namespace quillane::testing {
+
+// Which file dialogs the program gets: answers from a queue, or its own
+// dialogs, typed into as a person does.
+enum class FileDialogKind { Scripted, Real };
 
 struct UiTestApp {
     // Starts the program with the command line; no start screen, no tip.
     // `prepare` may add to the stored settings before the start.
     explicit UiTestApp(const std::vector<std::string>& commandLine = {},
-                       const std::function<void(MemorySettings&)>& prepare = {}) {
+                       const std::function<void(MemorySettings&)>& prepare = {},
+                       FileDialogKind fileDialogs = FileDialogKind::Scripted)
+        : ctx{Platform{window, messages,
+                       fileDialogs == FileDialogKind::Real ? static_cast<FileDialogs&>(realDialogs) : dialogs, store,
+                       launcher, clipboard, clock, help}} {
         store.put("Miscellaneous", "MainMenuBox", "off");
         store.put("Miscellaneous", "TipOfTheDay", "off");
         store.put("Directory", "WorkingDirectory", files.folder());
@@ -41,6 +53,12 @@ struct UiTestApp {
     bool activate() {
         window.activateWindow();
         return QTest::qWaitForWindowActive(&window);
+    }
+    // The main window is active and the active document's editor has the
+    // keyboard, as after a click on the window; keys then go to it.
+    bool editorHasKeyboard() {
+        if (!activate() || !active()) return false;
+        return QTest::qWaitFor([this] { return QApplication::focusWidget() == &editor(); }, 2000);
     }
 
     Form2* active() { return window.activeForm(); }
@@ -63,7 +81,8 @@ struct UiTestApp {
     FixedClock clock;
     RecordingHelp help;
     MDIForm1 window;
-    AppContext ctx{Platform{window, messages, dialogs, store, launcher, clipboard, clock, help}};
+    QtFileDialogs realDialogs{&window};
+    AppContext ctx;
     CommandTable commands;
 };
 
