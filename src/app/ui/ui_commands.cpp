@@ -14,6 +14,7 @@
 #include "editor/ui/find_dialog.h"
 #include "editor/ui/replace_dialog.h"
 #include "editor/ui/search_dialogs.h"
+#include "makers/ui/frame_dialog_commands.h"
 #include "makers/ui/table_dialog_commands.h"
 
 namespace quillane {
@@ -36,6 +37,7 @@ void RegisterUiCommands(CommandTable& table, AppContext& ctx, MDIForm1& mainWind
     RegisterPagePropertyDialogs(table, &mainWindow);
     RegisterCharacterDialogs(table, &mainWindow);
     RegisterTableDialogs(table, &mainWindow);
+    RegisterFrameDialogs(table, &mainWindow);
     // Replaces the core Edit Tag, which only selects the tag.
     RegisterEditTagDialogs(table, &mainWindow);
 }
