@@ -63,6 +63,11 @@ void LayoutPreview::setLines(const FrameLayoutFields& fields) {
     update();
 }
 
+void LayoutPreview::setCurrentFrame(int frame) {
+    currentFrame_ = frame;
+    update();
+}
+
 void LayoutPreview::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QPalette& pal = palette();
@@ -87,13 +92,15 @@ void LayoutPreview::paintEvent(QPaintEvent*) {
     std::vector<int> columnEdges{0};
     columnEdges.insert(columnEdges.end(), columns.begin(), columns.end());
     columnEdges.push_back(100);
-    p.setPen(pal.color(QPalette::PlaceholderText));
     int k = 1;
     for (std::size_t r = 0; r + 1 < rowEdges.size(); ++r)
-        for (std::size_t c = 0; c + 1 < columnEdges.size(); ++c) {
+        for (std::size_t c = 0; c + 1 < columnEdges.size(); ++c, ++k) {
             const QRectF cell(QPointF(x(columnEdges[c]), y(rowEdges[r])),
                               QPointF(x(columnEdges[c + 1]), y(rowEdges[r + 1])));
-            p.drawText(cell, Qt::AlignCenter, QString::number(k++));
+            const bool current = k == currentFrame_;
+            if (current) p.fillRect(cell.adjusted(2, 2, -2, -2), pal.color(QPalette::Highlight));
+            p.setPen(pal.color(current ? QPalette::HighlightedText : QPalette::PlaceholderText));
+            p.drawText(cell, Qt::AlignCenter, QString::number(k));
         }
 }
 

@@ -32,6 +32,9 @@ public:
     explicit LayoutPreview(QWidget* parent = nullptr);
     void setLines(const FrameLayoutFields& fields);
     const FrameLayoutFields& lines() const { return fields_; }
+    // The frame being filled in (from 1) stands out; 0: none.
+    void setCurrentFrame(int frame);
+    int currentFrame() const { return currentFrame_; }
     // 4500 by 3500 twips, the page the line positions are measured on.
     QSize sizeHint() const override { return {300, 233}; }
 
@@ -40,6 +43,7 @@ protected:
 
 private:
     FrameLayoutFields fields_;
+    int currentFrame_ = 0;
 };
 
 }  // namespace quillane

@@ -38,10 +38,11 @@ FramePropertiesDialog::FramePropertiesDialog(AppContext& ctx, const FrameLayoutF
     auto* explanation = FrameNote("Frame cells are numbered from left to right, then top to bottom, as shown "
                                   "------------>",
                                   this);
-    auto* numbering = new LayoutPreview(this);
-    numbering->setLines(layout);
-    numbering->setObjectName("Picture2");
-    numbering->setFixedSize(numbering->sizeHint() * 0.6);
+    numbering_ = new LayoutPreview(this);
+    numbering_->setLines(layout);
+    numbering_->setCurrentFrame(1);
+    numbering_->setObjectName("Picture2");
+    numbering_->setFixedSize(numbering_->sizeHint() * 0.6);
     auto* fill = FrameNote("Fill in the boxes below for each frame cell.  The current frame is noted in the lower "
                            "left corner of this dialog box.",
                            this);
@@ -88,7 +89,7 @@ FramePropertiesDialog::FramePropertiesDialog(AppContext& ctx, const FrameLayoutF
 
     auto* head = new QGridLayout;
     head->addWidget(explanation, 0, 0);
-    head->addWidget(numbering, 0, 1, 2, 1);
+    head->addWidget(numbering_, 0, 1, 2, 1);
     head->addWidget(fill, 1, 0);
     head->setColumnStretch(0, 1);
     auto* buttons = new QHBoxLayout;
@@ -124,6 +125,7 @@ void FramePropertiesDialog::enterFrame() {
     SetBoxBytes(url_, {});
     SetBoxBytes(name_, {});
     corner_->setText(CornerText(frame()));
+    numbering_->setCurrentFrame(frame());
     url_->setFocus();
 }
 

@@ -40,6 +40,7 @@ private:
     QLineEdit* marginWidth_ = nullptr;  // Text3
     QCheckBox* noResize_ = nullptr;     // Check1
     QLabel* corner_ = nullptr;          // "Frame k"
+    LayoutPreview* numbering_ = nullptr;
 };
 
 }  // namespace quillane

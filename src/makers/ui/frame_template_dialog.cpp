@@ -35,6 +35,8 @@ FrameTemplateDialog::FrameTemplateDialog(AppContext& ctx, QWidget* parent) : Mak
     list_ = new QListWidget(layouts);
     list_->setObjectName("List1");
     for (const FrameTemplate& t : FrameTemplates()) list_->addItem(t.entry);
+    // Every entry readable in full.
+    list_->setMinimumWidth(list_->sizeHintForColumn(0) + 2 * list_->frameWidth() + 8);
     auto* l1 = new QVBoxLayout(layouts);
     l1->setContentsMargins(0, 0, 0, 0);
     l1->addWidget(Caption("Frame Configuration:", list_, layouts));

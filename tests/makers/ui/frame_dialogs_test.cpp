@@ -18,6 +18,7 @@
 #include "makers/frames_page.h"
 #include "makers/ui/frame_dialog_commands.h"
 #include "makers/ui/frame_maker_dialog.h"
+#include "makers/ui/frame_previews.h"
 #include "makers/ui/frame_properties_dialog.h"
 #include "makers/ui/frame_template_dialog.h"
 #include "makers/ui/frames_chooser.h"
@@ -229,6 +230,7 @@ private slots:
             WaitUntilActive(dialog);
             for (int k = 1; k <= 9; ++k) {
                 QCOMPARE(Find<QLabel>(dialog, "Label5")->text(), "Frame " + QString::number(k));
+                QCOMPARE(Find<LayoutPreview>(dialog, "Picture2")->currentFrame(), k);
                 QCOMPARE(QApplication::focusWidget(), Find<QComboBox>(dialog, "Combo1"));
                 DialogDriver::typeInFocus("p" + QString::number(k) + ".htm");
                 DialogDriver::clickAndType(&dialog, "Text1", "f" + QString::number(k));
