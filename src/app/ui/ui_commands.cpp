@@ -15,6 +15,7 @@
 #include "editor/ui/replace_dialog.h"
 #include "editor/ui/search_dialogs.h"
 #include "makers/ui/form_dialog_commands.h"
+#include "makers/ui/frame_dialog_commands.h"
 #include "makers/ui/table_dialog_commands.h"
 
 namespace quillane {
@@ -38,6 +39,7 @@ void RegisterUiCommands(CommandTable& table, AppContext& ctx, MDIForm1& mainWind
     RegisterCharacterDialogs(table, &mainWindow);
     RegisterTableDialogs(table, &mainWindow);
     RegisterFormDialogs(table, &mainWindow);
+    RegisterFrameDialogs(table, &mainWindow);
     // Replaces the core Edit Tag, which only selects the tag.
     RegisterEditTagDialogs(table, &mainWindow);
 }
