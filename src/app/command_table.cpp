@@ -4,6 +4,8 @@
 #include <cstring>
 #include <exception>
 #include <new>
+#include <stdexcept>
+#include <utility>
 
 #include "app/app_context.h"
 
@@ -41,6 +43,24 @@ bool RunGuarded(AppContext& ctx, const std::function<void()>& step) {
         }
         return false;
     }
+}
+
+void CommandTable::add(const std::string& name, CommandHandler handler) {
+    if (!handlers_.emplace(name, std::move(handler)).second)
+        throw std::logic_error("command registered twice: " + name);
+}
+
+void CommandTable::replace(const std::string& name, CommandHandler handler) {
+    auto it = handlers_.find(name);
+    if (it == handlers_.end()) throw std::logic_error("no command to replace: " + name);
+    it->second = std::move(handler);
+}
+
+std::vector<std::string> CommandTable::names() const {
+    std::vector<std::string> out;
+    out.reserve(handlers_.size());
+    for (const auto& entry : handlers_) out.push_back(entry.first);
+    return out;
 }
 
 bool CommandTable::run(const std::string& name, AppContext& ctx, DocumentView* target) const {

@@ -1,8 +1,5 @@
 #include "app/commands.h"
 
-#include <string>
-#include <utility>
-
 #include "app/app_context.h"
 #include "app/command_table.h"
 #include "app/recent_files.h"
@@ -54,7 +51,10 @@ void RegisterFileCommands(CommandTable& table) {
     table.add("FileSaveAs", OnDocument(SaveAsCommand));
     table.add("mnuUNIXsave", OnDocument(SaveUnixCommand));
     table.add("FileClose", OnDocument([](AppContext& ctx, DocumentView& view) { ctx.shell().closeDocumentWindow(view); }));
-    for (int i = 1; i <= 4; ++i) table.add("mnuRecentFile(" + std::to_string(i) + ")", RecentFile(i));
+    table.add("mnuRecentFile(1)", RecentFile(1));
+    table.add("mnuRecentFile(2)", RecentFile(2));
+    table.add("mnuRecentFile(3)", RecentFile(3));
+    table.add("mnuRecentFile(4)", RecentFile(4));
 }
 
 void RegisterWindowCommands(CommandTable& table) {
@@ -67,9 +67,10 @@ void RegisterWindowCommands(CommandTable& table) {
 
 void RegisterHelpCommands(CommandTable& table) {
     table.add("Help", [](AppContext& ctx, DocumentView*) { ctx.platform.help.showContents(); });
-    const std::pair<const char*, int> topics[] = {
-        {"mnuHowto", 40}, {"mnuHTMLtagRef", 33}, {"mnuUploadToWeb", 42}, {"mnuTutorial", 10}};
-    for (const auto& [name, contextNumber] : topics) table.add(name, HelpTopic(contextNumber));
+    table.add("mnuHowto", HelpTopic(40));
+    table.add("mnuHTMLtagRef", HelpTopic(33));
+    table.add("mnuUploadToWeb", HelpTopic(42));
+    table.add("mnuTutorial", HelpTopic(10));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "app/app_context.h"
-#include "app/command_table.h"
 #include "editor/tag_attribute.h"
 
 namespace quillane {
@@ -74,11 +73,15 @@ void EditTagCommand(AppContext& ctx, DocumentView& view, const TagEditors& edito
     ctx.editTagMode = false;
 }
 
-void RegisterEditTagCommand(CommandTable& table, TagEditors editors) {
+CommandHandler EditTagHandler(TagEditors editors) {
     auto shared = std::make_shared<const TagEditors>(std::move(editors));
-    table.add("mnuEditTag", [shared](AppContext& ctx, DocumentView* target) {
+    return [shared](AppContext& ctx, DocumentView* target) {
         if (DocumentView* view = target ? target : ctx.activeDocument()) EditTagCommand(ctx, *view, *shared);
-    });
+    };
+}
+
+void RegisterEditTagCommand(CommandTable& table, TagEditors editors) {
+    table.add("mnuEditTag", EditTagHandler(std::move(editors)));
 }
 
 }  // namespace quillane

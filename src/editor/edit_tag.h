@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/command_table.h"
+
 namespace quillane {
 
 struct AppContext;
-class CommandTable;
 class DocumentView;
 
 // The tags Edit Tag can reopen a dialog for, by how the tag text begins
@@ -71,7 +72,12 @@ private:
 // selected. EditTagMode is 0 again when the command ends.
 void EditTagCommand(AppContext& ctx, DocumentView& view, const TagEditors& editors);
 
-// Registers mnuEditTag with these dialogs, replacing an earlier registration.
+// The Edit Tag command with these dialogs: EditTagCommand on the window
+// whose menu was used, else the active one.
+CommandHandler EditTagHandler(TagEditors editors);
+
+// Registers mnuEditTag with these dialogs. The core registers it without any
+// (the tag is only selected); the window layer replaces it with the dialogs.
 void RegisterEditTagCommand(CommandTable& table, TagEditors editors);
 
 }  // namespace quillane

@@ -62,5 +62,23 @@ TEST(CommandTable, CommandThatSucceedsShowsNothing) {
     EXPECT_FALSE(RunGuarded(app.ctx, [] { throw std::bad_alloc(); }));
 }
 
+// A name is registered once: a second add is a fault that shows at once,
+// instead of one handler silently winning by registration order. A layer
+// that means to put its own handler in place of one says so with replace.
+TEST(CommandTable, NamesAreRegisteredOnceAndReplacedOnlyOnPurpose) {
+    TestApp app;
+    CommandTable table;
+    std::vector<std::string> ran;
+    table.add("mnuEditTag", [&ran](AppContext&, DocumentView*) { ran.push_back("core"); });
+    EXPECT_THROW(table.add("mnuEditTag", [](AppContext&, DocumentView*) {}), std::logic_error);
+    EXPECT_THROW(table.replace("mnuEditTg", [](AppContext&, DocumentView*) {}), std::logic_error);
+    EXPECT_FALSE(table.has("mnuEditTg"));
+    table.run("mnuEditTag", app.ctx, nullptr);
+    table.replace("mnuEditTag", [&ran](AppContext&, DocumentView*) { ran.push_back("dialogs"); });
+    table.run("mnuEditTag", app.ctx, nullptr);
+    EXPECT_EQ(ran, (std::vector<std::string>{"core", "dialogs"}));
+    EXPECT_EQ(table.names(), std::vector<std::string>{"mnuEditTag"});
+}
+
 }  // namespace
 }  // namespace quillane

@@ -12,26 +12,27 @@ namespace quillane {
 
 namespace {
 
+// Opens the dialog over the window whose menu was used, else the active one.
 template <typename Dialog>
-void Register(CommandTable& table, const char* command, QWidget* parent) {
-    table.add(command, [parent](AppContext& ctx, DocumentView* target) {
+CommandHandler OpenDialog(QWidget* parent) {
+    return [parent](AppContext& ctx, DocumentView* target) {
         if (DocumentView* view = target ? target : ctx.activeDocument()) {
             Dialog dialog(ctx, *view, parent);
             dialog.exec();
         }
-    });
+    };
 }
 
 }  // namespace
 
 void RegisterMultimediaDialogs(CommandTable& table, QWidget* parent) {
-    Register<HRForm>(table, "mnuNSHR", parent);
-    Register<Applet>(table, "mnuJavaApplet", parent);
-    Register<Parametr>(table, "mnuJavaParam", parent);
-    Register<BGSound>(table, "mnuBGSound", parent);
-    Register<EMBEDITEM>(table, "mnuembed", parent);
-    Register<Float>(table, "mnuFloatFrame", parent);
-    Register<Marquee>(table, "mnuMarquee", parent);
+    table.add("mnuNSHR", OpenDialog<HRForm>(parent));
+    table.add("mnuJavaApplet", OpenDialog<Applet>(parent));
+    table.add("mnuJavaParam", OpenDialog<Parametr>(parent));
+    table.add("mnuBGSound", OpenDialog<BGSound>(parent));
+    table.add("mnuembed", OpenDialog<EMBEDITEM>(parent));
+    table.add("mnuFloatFrame", OpenDialog<Float>(parent));
+    table.add("mnuMarquee", OpenDialog<Marquee>(parent));
 }
 
 void EditRuleTag(AppContext& ctx, DocumentView& view, QWidget* parent, const std::string& tagText) {

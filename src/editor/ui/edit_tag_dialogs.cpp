@@ -48,7 +48,8 @@ TagEditors EditTagDialogs(QWidget* parent) {
 }
 
 void RegisterEditTagDialogs(CommandTable& table, QWidget* parent) {
-    RegisterEditTagCommand(table, EditTagDialogs(parent));
+    // In place of the core's Edit Tag, which only selects the tag.
+    table.replace("mnuEditTag", EditTagHandler(EditTagDialogs(parent)));
 }
 
 }  // namespace quillane

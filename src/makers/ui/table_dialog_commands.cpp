@@ -48,8 +48,9 @@ void OpenConvertDialog(AppContext& ctx, QWidget* parent) {
 void RegisterTableDialogs(CommandTable& table, QWidget* parent) {
     table.add("mnuTableMaker", MenuCommand(&OpenTableMaker, parent));
     table.add("SSCommand25(0)", ToolbarCommand(&OpenTableMaker, parent));
-    for (const char* name : {"TblCnvrt", "mnuListCnvrt", "HTMLCnvrt"})
-        table.add(name, MenuCommand(&OpenConvertDialog, parent));
+    table.add("TblCnvrt", MenuCommand(&OpenConvertDialog, parent));
+    table.add("mnuListCnvrt", MenuCommand(&OpenConvertDialog, parent));
+    table.add("HTMLCnvrt", MenuCommand(&OpenConvertDialog, parent));
 }
 
 }  // namespace quillane

@@ -131,7 +131,7 @@ private slots:
     void failingCommandIsReportedAndEveryWindowStays() {
         UiTestApp app;
         NewDocument(app.ctx);
-        app.commands.add("FileOpen", [](AppContext&, DocumentView*) { throw std::bad_alloc(); });
+        app.commands.replace("FileOpen", [](AppContext&, DocumentView*) { throw std::bad_alloc(); });
         QVERIFY(app.activate());
         app.editor().setFocus();
         Type("kept");
