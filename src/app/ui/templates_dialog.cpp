@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "builders/ui/dialog_widgets.h"
 #include "editor/file_commands.h"
 
 namespace quillane {
@@ -19,8 +20,7 @@ Templates::Templates(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(c
     setWindowTitle("New");
     setModal(true);
 
-    auto* caption = new QLabel("Templates:", this);
-    caption->setObjectName("Label1");
+    QLabel* caption = NewLabel(this, "Label1", "Templates:");
     list_ = new QListWidget(this);
     list_->setObjectName("File1");
     for (const std::string& name : ListTemplates(ctx_)) {
@@ -30,16 +30,11 @@ Templates::Templates(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(c
     }
     caption->setBuddy(list_);
 
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("Command1");
+    QPushButton* ok = NewButton(this, "Command1", "&OK");
     ok->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName("Command2");
+    QPushButton* cancel = NewButton(this, "Command2", "&Cancel");
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = NewButtonRow({ok, cancel});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(caption);
     layout->addWidget(list_);

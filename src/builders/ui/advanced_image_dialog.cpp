@@ -18,12 +18,7 @@ namespace quillane {
 
 namespace {
 
-QStringList LoopItems() {
-    QStringList items;
-    for (int n = 1; n <= 10; ++n) items << QString::number(n);
-    items << "Infinite Loop";
-    return items;
-}
+QStringList LoopItems() { return Numbers(1, 10) << "Infinite Loop"; }
 
 }  // namespace
 
@@ -33,54 +28,45 @@ Video::Video(AppContext& ctx, QWidget* parent) : ImageDialogBase(ctx, parent) {
 
     auto* videoFrame = new QGroupBox("Video", this);
     videoFrame->setObjectName("SSFrame1");
-    videoFile_ = new QLineEdit(this);
-    videoFile_->setObjectName("Text1");
-    QPushButton* browse = addButton("Command3", "&Browse...");
-    loop_ = addEditableCombo("Combo2", LoopItems());
-    start_ = addEditableCombo("Combo1", {"FileOpen", "MouseOver", "FileOpen and MouseOver"});
-    controls_ = new QCheckBox("&VCR Controls", this);
-    controls_->setObjectName("SSCheck1");
-    QLabel* note = addLabel("Label5",
+    const BrowseRow video = NewBrowseRow(this, "Text1", "Command3", "&Browse...");
+    videoFile_ = video.box;
+    loop_ = NewEditableCombo(this, "Combo2", LoopItems());
+    start_ = NewEditableCombo(this, "Combo1", {"FileOpen", "MouseOver", "FileOpen and MouseOver"});
+    controls_ = NewCheckBox(this, "SSCheck1", "&VCR Controls");
+    QLabel* note = NewLabel(this, "Label5",
                             "In the Inline Image dialog box, be sure to include the filename for a graphic that will "
                             "replace the video in browsers that don't support video.");
     note->setWordWrap(true);
 
     auto* videoLayout = new QGridLayout(videoFrame);
-    videoLayout->addWidget(addLabel("Label1", "Enter filename of Video Clip:"), 0, 0, 1, 3);
+    videoLayout->addWidget(NewLabel(this, "Label1", "Enter filename of Video Clip:"), 0, 0, 1, 3);
     videoLayout->addWidget(videoFile_, 1, 0, 1, 2);
-    videoLayout->addWidget(browse, 1, 2);
-    videoLayout->addWidget(addLabel("Label2", "Loop:"), 2, 0);
+    videoLayout->addWidget(video.button, 1, 2);
+    videoLayout->addWidget(NewLabel(this, "Label2", "Loop:"), 2, 0);
     videoLayout->addWidget(loop_, 2, 1, 1, 2);
-    videoLayout->addWidget(addLabel("Label3", "Start:"), 3, 0);
+    videoLayout->addWidget(NewLabel(this, "Label3", "Start:"), 3, 0);
     videoLayout->addWidget(start_, 3, 1, 1, 2);
     videoLayout->addWidget(controls_, 4, 0, 1, 3);
     videoLayout->addWidget(note, 5, 0, 1, 3);
 
     auto* mapFrame = new QGroupBox("ImageMap", this);
     mapFrame->setObjectName("SSFrame2");
-    useMap_ = new QCheckBox("USEMAP - Client Side ImageMap  ", this);
-    useMap_->setObjectName("SSCheck2");
-    mapNameLabel_ = addLabel("Label15", "Map name:");
-    mapName_ = new QLineEdit(this);
-    mapName_->setObjectName("Text7");
+    useMap_ = NewCheckBox(this, "SSCheck2", "USEMAP - Client Side ImageMap  ");
+    mapNameLabel_ = NewLabel(this, "Label15", "Map name:");
+    mapName_ = NewTextBox(this, "Text7");
     mapNameLabel_->setEnabled(false);
     mapName_->setEnabled(false);
-    isMap_ = new QCheckBox("ISMAP - Server Side ImageMap  ", this);
-    isMap_->setObjectName("SSCheck3");
+    isMap_ = NewCheckBox(this, "SSCheck3", "ISMAP - Server Side ImageMap  ");
     auto* mapLayout = new QGridLayout(mapFrame);
     mapLayout->addWidget(useMap_, 0, 0, 1, 2);
     mapLayout->addWidget(mapNameLabel_, 1, 0);
     mapLayout->addWidget(mapName_, 1, 1);
     mapLayout->addWidget(isMap_, 2, 0, 1, 2);
 
-    QPushButton* ok = addButton("Command2", "&OK");
-    QPushButton* cancel = addButton("Command1", "&Cancel");
+    QPushButton* ok = NewSideButton(this, "Command2", "&OK");
+    QPushButton* cancel = NewSideButton(this, "Command1", "&Cancel");
     QPushButton* help = addHelpButton();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    QHBoxLayout* buttons = NewButtonRow({ok, cancel, help});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(videoFrame);
@@ -94,12 +80,12 @@ Video::Video(AppContext& ctx, QWidget* parent) : ImageDialogBase(ctx, parent) {
         mapNameLabel_->setEnabled(on);
         mapName_->setEnabled(on);
     });
-    connect(browse, &QPushButton::clicked, this, &Video::browseVideo);
+    connect(video.button, &QAbstractButton::clicked, this, &Video::browseVideo);
     connect(ok, &QPushButton::clicked, this, &Video::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     for (QWidget* box : {static_cast<QWidget*>(videoFile_), static_cast<QWidget*>(start_),
                          static_cast<QWidget*>(loop_), static_cast<QWidget*>(controls_)})
-        runOnEnter(box, [this] { this->ok(); });
+        RunOnEnter(box, [this] { this->ok(); });
 }
 
 VideoFields Video::fields() const {

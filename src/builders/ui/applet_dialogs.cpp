@@ -14,70 +14,51 @@
 
 namespace quillane {
 
-namespace {
-
-QLineEdit* Box(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons) {
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (QWidget* b : buttons) row->addWidget(b);
-    return row;
-}
-
-}  // namespace
-
 Applet::Applet(AppContext& ctx, DocumentView& view, QWidget* parent) : MultimediaDialogBase(ctx, view, parent) {
     setObjectName("Applet");
     setWindowTitle("Java Applet");
 
-    code_ = Box(this, "Text1");
-    alt_ = Box(this, "Text4");
-    codebase_ = Box(this, "Text5");
-    height_ = Box(this, "Text2");
-    width_ = Box(this, "Text3");
-    vspace_ = Box(this, "Text6");
-    hspace_ = Box(this, "Text7");
-    align_ = new QComboBox(this);
-    align_->setObjectName("Combo1");
-    align_->addItems({"None", "Top", "Middle", "Bottom(Default)", "Left", "Right", "Texttop", "Absmiddle",
-                      "Baseline", "Absbottom"});
-    align_->setCurrentIndex(-1);
+    code_ = NewTextBox(this, "Text1");
+    alt_ = NewTextBox(this, "Text4");
+    codebase_ = NewTextBox(this, "Text5");
+    height_ = NewTextBox(this, "Text2");
+    width_ = NewTextBox(this, "Text3");
+    vspace_ = NewTextBox(this, "Text6");
+    hspace_ = NewTextBox(this, "Text7");
+    align_ = NewDropDownList(this, "Combo1",
+                             {"None", "Top", "Middle", "Bottom(Default)", "Left", "Right", "Texttop", "Absmiddle",
+                              "Baseline", "Absbottom"});
     preview_ = new AppletAlignPreview(this);
 
-    QPushButton* ok = addButton("Command1", "&OK");
-    QPushButton* cancel = addButton("Command2", "&Cancel");
+    QPushButton* ok = NewSideButton(this, "Command1", "&OK");
+    QPushButton* cancel = NewSideButton(this, "Command2", "&Cancel");
     QPushButton* help = addHelpButton();
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(addLabel("Label1", "Enter name of Java Applet:"), 0, 0, 1, 4);
+    layout->addWidget(NewLabel(this, "Label1", "Enter name of Java Applet:"), 0, 0, 1, 4);
     layout->addWidget(code_, 1, 0, 1, 4);
-    layout->addWidget(addLabel("Label4", "ALTernative text for browsers not supporting Java:"), 2, 0, 1, 4);
+    layout->addWidget(NewLabel(this, "Label4", "ALTernative text for browsers not supporting Java:"), 2, 0, 1, 4);
     layout->addWidget(alt_, 3, 0, 1, 4);
-    layout->addWidget(addLabel("Label5", "Codebase (Applet directory):"), 4, 0, 1, 4);
+    layout->addWidget(NewLabel(this, "Label5", "Codebase (Applet directory):"), 4, 0, 1, 4);
     layout->addWidget(codebase_, 5, 0, 1, 4);
-    layout->addWidget(addLabel("Label2", "Height:"), 6, 0);
+    layout->addWidget(NewLabel(this, "Label2", "Height:"), 6, 0);
     layout->addWidget(height_, 6, 1);
-    layout->addWidget(addLabel("Label3", "Width:"), 6, 2);
+    layout->addWidget(NewLabel(this, "Label3", "Width:"), 6, 2);
     layout->addWidget(width_, 6, 3);
-    layout->addWidget(addLabel("Label6", "Vspace:"), 7, 0);
+    layout->addWidget(NewLabel(this, "Label6", "Vspace:"), 7, 0);
     layout->addWidget(vspace_, 7, 1);
-    layout->addWidget(addLabel("Label7", "Hspace:"), 7, 2);
+    layout->addWidget(NewLabel(this, "Label7", "Hspace:"), 7, 2);
     layout->addWidget(hspace_, 7, 3);
-    layout->addWidget(addLabel("Label8", "Align:"), 8, 0);
+    layout->addWidget(NewLabel(this, "Label8", "Align:"), 8, 0);
     layout->addWidget(align_, 8, 1, 1, 3);
     layout->addWidget(preview_, 9, 0, 1, 4);
-    layout->addLayout(ButtonRow({ok, cancel, help}), 10, 0, 1, 4);
+    layout->addLayout(NewButtonRow({ok, cancel, help}), 10, 0, 1, 4);
 
     for (QWidget* box : {static_cast<QWidget*>(code_), static_cast<QWidget*>(alt_), static_cast<QWidget*>(codebase_),
                          static_cast<QWidget*>(height_), static_cast<QWidget*>(width_),
                          static_cast<QWidget*>(vspace_), static_cast<QWidget*>(hspace_),
                          static_cast<QWidget*>(align_)})
-        runOnEnter(box, [this] { this->ok(); });
+        RunOnEnter(box, [this] { this->ok(); });
     connect(align_, &QComboBox::activated, this, &Applet::alignChosen);
     connect(ok, &QPushButton::clicked, this, &Applet::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -127,20 +108,20 @@ Parametr::Parametr(AppContext& ctx, DocumentView& view, QWidget* parent) : Multi
     setObjectName("Parametr");
     setWindowTitle("Applet Parameter");
 
-    name_ = Box(this, "Text1");
-    value_ = Box(this, "Text2");
-    QPushButton* insertButton = addButton("Command1", "&Insert");
-    QPushButton* done = addButton("Command2", "&Done");
+    name_ = NewTextBox(this, "Text1");
+    value_ = NewTextBox(this, "Text2");
+    QPushButton* insertButton = NewSideButton(this, "Command1", "&Insert");
+    QPushButton* done = NewSideButton(this, "Command2", "&Done");
     QPushButton* help = addHelpButton();
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(addLabel("Label1", "Name:"), 0, 0);
+    layout->addWidget(NewLabel(this, "Label1", "Name:"), 0, 0);
     layout->addWidget(name_, 0, 1);
-    layout->addWidget(addLabel("Label2", "Value:"), 1, 0);
+    layout->addWidget(NewLabel(this, "Label2", "Value:"), 1, 0);
     layout->addWidget(value_, 1, 1);
-    layout->addLayout(ButtonRow({insertButton, done, help}), 2, 0, 1, 2);
+    layout->addLayout(NewButtonRow({insertButton, done, help}), 2, 0, 1, 2);
 
-    for (QLineEdit* box : {name_, value_}) runOnEnter(box, [this] { insertParam(); });
+    for (QLineEdit* box : {name_, value_}) RunOnEnter(box, [this] { insertParam(); });
     connect(insertButton, &QPushButton::clicked, this, &Parametr::insertParam);
     connect(done, &QPushButton::clicked, this, &QDialog::reject);
     name_->setFocus();

@@ -8,6 +8,7 @@
 
 #include "app/app_context.h"
 #include "builders/link_builders.h"
+#include "builders/ui/dialog_widgets.h"
 #include "builders/ui/line_edit_bytes.h"
 
 namespace quillane {
@@ -16,16 +17,12 @@ Anchor1::Anchor1(AppContext& ctx, DocumentView& view, QWidget* parent) : LinkDia
     setObjectName("Anchor1");
     setWindowTitle("Anchor");
 
-    auto* sourceLabel = new QLabel("Enter the text to be bookmarked:", this);
-    sourceLabel->setObjectName("Label2");
-    source_ = new QLineEdit(this);
-    source_->setObjectName("Source");
-    auto* targetLabel = new QLabel("Enter the Bookmark/Anchor name:", this);
-    targetLabel->setObjectName("Label3");
-    target_ = new QLineEdit(this);
-    target_->setObjectName("Target");
-    auto* note = new QLabel("To insert the hypertext to link to a bookmark, use the 'Insert Hypertext' function.", this);
-    note->setObjectName("Label1");
+    QLabel* sourceLabel = NewLabel(this, "Label2", "Enter the text to be bookmarked:");
+    source_ = NewTextBox(this, "Source");
+    QLabel* targetLabel = NewLabel(this, "Label3", "Enter the Bookmark/Anchor name:");
+    target_ = NewTextBox(this, "Target");
+    QLabel* note =
+        NewLabel(this, "Label1", "To insert the hypertext to link to a bookmark, use the 'Insert Hypertext' function.");
     note->setWordWrap(true);
 
     QPushButton* ok = addOkButton("Command1");
@@ -38,12 +35,7 @@ Anchor1::Anchor1(AppContext& ctx, DocumentView& view, QWidget* parent) : LinkDia
     layout->addWidget(targetLabel, 2, 0);
     layout->addWidget(target_, 3, 0);
     layout->addWidget(note, 4, 0);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
-    layout->addLayout(buttons, 5, 0);
+    layout->addLayout(NewButtonRow({ok, cancel, help}), 5, 0);
 
     const std::string selection = view.editor().selText();
     SetLineEditBytes(source_, selection);

@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "app/app_context.h"
+#include "builders/ui/dialog_widgets.h"
 
 namespace quillane {
 
@@ -26,14 +27,17 @@ void BuilderDialog::showHelp() { ctx_.platform.help.showContents(); }
 QPushButton* BuilderDialog::addHelpButton() {
     // The word as well as the icon: without an icon theme the style's help
     // icon alone looks like a close box.
-    auto* help = new QPushButton("Help", this);
-    help->setObjectName("SSCommand1");
+    QPushButton* help = NewSideButton(this, "SSCommand1", "Help");
     help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     help->setToolTip("Help");
     help->setAccessibleName("Help");
-    help->setAutoDefault(false);
     connect(help, &QPushButton::clicked, this, &BuilderDialog::showHelp);
     return help;
+}
+
+void BuilderDialog::refuse(const std::string& message, const std::string& focus) {
+    ctx_.messages().say(message);
+    if (auto* control = findChild<QWidget*>(QString::fromStdString(focus))) control->setFocus();
 }
 
 void BuilderDialog::keyPressEvent(QKeyEvent* event) {

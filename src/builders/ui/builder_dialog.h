@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <string>
 
 class QPushButton;
 
@@ -10,6 +11,7 @@ struct AppContext;
 // What every tag-building dialog shares: modal, centred on the screen when
 // first shown, the help button (SSCommand1) and F1 opening the help, and,
 // for the dialogs that edit a tag, EditTagMode cleared however they close.
+// Their controls come from the kit in dialog_widgets.h.
 class BuilderDialog : public QDialog {
     Q_OBJECT
 
@@ -25,6 +27,8 @@ public:
 
 protected:
     QPushButton* addHelpButton();
+    // A failed check: the message box, then the focus to the named control.
+    void refuse(const std::string& message, const std::string& focus);
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -44,16 +44,14 @@ FormatChar::FormatChar(AppContext& ctx, DocumentView& view, QWidget* parent)
     // Enter has no meaning here: the lists keep it to themselves.
     face_ = NewEditableCombo(this, "Combo3", QFontDatabase::families());
 
-    color_ = new QLineEdit(this);
-    color_->setObjectName("Text1");
+    color_ = NewTextBox(this, "Text1");
     colorBox_ = new ColorBox(this);
     colorBox_->setObjectName("Label3");
     connect(colorBox_, &QPushButton::clicked, this, [this] { ChooseColorInto(ctx_, colorBox_, color_); });
 
     size_ = NewEditableCombo(this, "Combo1", Texts(kFontSizeItems));
     size_->setEditText("Default");
-    auto* baseFont = new QCheckBox("BaseFont", this);
-    baseFont->setObjectName("SSCheck16");
+    QCheckBox* baseFont = NewCheckBox(this, "SSCheck16", "BaseFont");
 
     position_ = NewEditableCombo(this, "Combo2", Texts(kPositionItems));
     position_->setEditText("Normal");
@@ -67,8 +65,7 @@ FormatChar::FormatChar(AppContext& ctx, DocumentView& view, QWidget* parent)
     for (std::size_t i = 0; i < kCharacterStyles.size(); ++i) {
         const CharacterStyle& style = kCharacterStyles[i];
         const bool isPhysical = i < kPhysicalStyleCount;
-        auto* box = new QCheckBox(Text(style.caption), isPhysical ? physical : logical);
-        box->setObjectName(Text(style.checkBox));
+        QCheckBox* box = NewCheckBox(isPhysical ? physical : logical, Text(style.checkBox), Text(style.caption));
         styles_[i] = box;
         if (isPhysical) {
             physicalLayout->addWidget(box);
@@ -79,17 +76,13 @@ FormatChar::FormatChar(AppContext& ctx, DocumentView& view, QWidget* parent)
     }
     styles_[4]->setFont(QFont("Courier New"));
 
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("Command3");
-    auto* cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName("Command2");
-    for (QPushButton* button : {ok, cancel}) button->setAutoDefault(false);
+    QPushButton* ok = NewSideButton(this, "Command3", "&OK");
+    QPushButton* cancel = NewSideButton(this, "Command2", "&Cancel");
     QPushButton* help = addHelpButton();
 
     auto* fields = new QGridLayout;
     auto addRow = [&](int row, const char* caption, const char* labelName, QWidget* field, QWidget* extra) {
-        auto* label = new QLabel(caption, this);
-        label->setObjectName(labelName);
+        QLabel* label = NewLabel(this, labelName, caption);
         label->setBuddy(field);
         fields->addWidget(label, row, 0);
         fields->addWidget(field, row, 1);
@@ -103,11 +96,7 @@ FormatChar::FormatChar(AppContext& ctx, DocumentView& view, QWidget* parent)
     auto* styles = new QHBoxLayout;
     styles->addWidget(physical);
     styles->addWidget(logical);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    QHBoxLayout* buttons = NewButtonRow({ok, cancel, help});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addLayout(styles);

@@ -18,10 +18,8 @@ HRForm::HRForm(AppContext& ctx, DocumentView& view, QWidget* parent) : Multimedi
     setObjectName("HRForm");
     setWindowTitle("Horizontal Rule");
 
-    size_ = new QLineEdit(this);
-    size_->setObjectName("Text1");
-    width_ = new QLineEdit(this);
-    width_->setObjectName("Text2");
+    size_ = NewTextBox(this, "Text1");
+    width_ = NewTextBox(this, "Text2");
 
     auto* frame = new QGroupBox("Align", this);
     frame->setObjectName("SSFrame1");
@@ -37,28 +35,22 @@ HRForm::HRForm(AppContext& ctx, DocumentView& view, QWidget* parent) : Multimedi
     auto* frameLayout = new QVBoxLayout(frame);
     for (QRadioButton* b : {left_, right_, center_}) frameLayout->addWidget(b);
 
-    noShade_ = new QCheckBox("No Shading", this);
-    noShade_->setObjectName("SSCheck1");
+    noShade_ = NewCheckBox(this, "SSCheck1", "No Shading");
 
-    QPushButton* ok = addButton("Command1", "&OK");
-    QPushButton* cancel = addButton("Command2", "&Cancel");
+    QPushButton* ok = NewSideButton(this, "Command1", "&OK");
+    QPushButton* cancel = NewSideButton(this, "Command2", "&Cancel");
     QPushButton* help = addHelpButton();
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(addLabel("Label1", "Size:"), 0, 0);
+    layout->addWidget(NewLabel(this, "Label1", "Size:"), 0, 0);
     layout->addWidget(size_, 0, 1);
-    layout->addWidget(addLabel("Label2", "Width:"), 1, 0);
+    layout->addWidget(NewLabel(this, "Label2", "Width:"), 1, 0);
     layout->addWidget(width_, 1, 1);
     layout->addWidget(frame, 0, 2, 3, 1);
     layout->addWidget(noShade_, 2, 0, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
-    layout->addLayout(buttons, 3, 0, 1, 3);
+    layout->addLayout(NewButtonRow({ok, cancel, help}), 3, 0, 1, 3);
 
-    for (QLineEdit* box : {size_, width_}) runOnEnter(box, [this] { this->ok(); });
+    for (QLineEdit* box : {size_, width_}) RunOnEnter(box, [this] { this->ok(); });
     connect(ok, &QPushButton::clicked, this, &HRForm::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     size_->setFocus();

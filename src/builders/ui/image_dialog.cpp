@@ -28,55 +28,39 @@ LinkGraph::LinkGraph(AppContext& ctx, DocumentView& view, QWidget* parent)
     setObjectName("LinkGraph");
     setWindowTitle("Insert Inline Image");
 
-    auto edit = [this](const char* name) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(name);
-        return box;
-    };
-    auto picture = [this](const char* name) {
-        auto* button = new QToolButton(this);
-        button->setObjectName(name);
-        button->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-        button->setToolTip("Browse...");
-        button->setAccessibleName("Browse");
-        return button;
-    };
-
-    file_ = edit("GraphText");
-    QToolButton* browseFile = picture("SSCommand2");
-    alt_ = edit("Alt");
-    lowSrc_ = edit("Text8");
-    QToolButton* browseLowSrc = picture("SSCommand3");
-    width_ = edit("Text1");
-    height_ = edit("Text2");
-    border_ = edit("Text3");
-    vspace_ = edit("Text4");
-    hspace_ = edit("Text5");
-    align_ = new QComboBox(this);
-    align_->setObjectName("Combo1");
-    for (const ImageAlignItem& item : ImageAlignItems()) align_->addItem(item.item);
-    align_->setCurrentIndex(-1);
+    const BrowseRow file = NewBrowseRow(this, "GraphText", "SSCommand2");
+    file_ = file.box;
+    alt_ = NewTextBox(this, "Alt");
+    const BrowseRow lowSrc = NewBrowseRow(this, "Text8", "SSCommand3");
+    lowSrc_ = lowSrc.box;
+    width_ = NewTextBox(this, "Text1");
+    height_ = NewTextBox(this, "Text2");
+    border_ = NewTextBox(this, "Text3");
+    vspace_ = NewTextBox(this, "Text4");
+    hspace_ = NewTextBox(this, "Text5");
+    QStringList alignItems;
+    for (const ImageAlignItem& item : ImageAlignItems()) alignItems << item.item;
+    align_ = NewDropDownList(this, "Combo1", alignItems);
     preview_ = new ImageAlignPreview(this);
-    link_ = new QCheckBox("Link Inline Image to &URL, External image, ImageMap file or Sound file, etc.", this);
-    link_->setObjectName("SSCheck1");
-    linkTarget_ = addEditableCombo("XimageLink", urlChoices());
+    link_ = NewCheckBox(this, "SSCheck1", "Link Inline Image to &URL, External image, ImageMap file or Sound file, etc.");
+    linkTarget_ = NewEditableCombo(this, "XimageLink", FavoriteUrlItems(ctx_));
     linkTarget_->setEnabled(false);
-    browseLink_ = picture("SSCommand4");
+    browseLink_ = NewBrowseButton(this, "SSCommand4");
     browseLink_->setEnabled(false);
 
     auto* top = new QGridLayout;
-    top->addWidget(addLabel("Label1", "Enter filename of Inline Image:"), 0, 0, 1, 2);
+    top->addWidget(NewLabel(this, "Label1", "Enter filename of Inline Image:"), 0, 0, 1, 2);
     top->addWidget(file_, 1, 0);
-    top->addWidget(browseFile, 1, 1);
+    top->addWidget(file.button, 1, 1);
 
     auto* alternatives = new QGroupBox("Image Alternatives", this);
     alternatives->setObjectName("SSFrame3");
     auto* altLayout = new QGridLayout(alternatives);
-    altLayout->addWidget(addLabel("Label2", "Enter ALTernative text to replace image in text browsers:"), 0, 0, 1, 3);
+    altLayout->addWidget(NewLabel(this, "Label2", "Enter ALTernative text to replace image in text browsers:"), 0, 0, 1, 3);
     altLayout->addWidget(alt_, 1, 0, 1, 3);
-    altLayout->addWidget(addLabel("Label3", "Alternative low-res Image:"), 2, 0);
+    altLayout->addWidget(NewLabel(this, "Label3", "Alternative low-res Image:"), 2, 0);
     altLayout->addWidget(lowSrc_, 2, 1);
-    altLayout->addWidget(browseLowSrc, 2, 2);
+    altLayout->addWidget(lowSrc.button, 2, 2);
 
     auto* layoutFrame = new QGroupBox("Layout", this);
     layoutFrame->setObjectName("SSFrame2");
@@ -88,12 +72,10 @@ LinkGraph::LinkGraph(AppContext& ctx, DocumentView& view, QWidget* parent)
                                                               {"Horizontal Space:", hspace_}};
     int row = 0;
     for (const auto& [caption, box] : layoutBoxes) {
-        auto* label = new QLabel(caption, layoutFrame);
-        label->setBuddy(box);
-        sizes->addWidget(label, row, 0);
+        sizes->addWidget(NewCaption(layoutFrame, caption, box), row, 0);
         sizes->addWidget(box, row++, 1);
     }
-    sizes->addWidget(addLabel("Label11", "Align:"), row, 0);
+    sizes->addWidget(NewLabel(this, "Label11", "Align:"), row, 0);
     sizes->addWidget(align_, row++, 1);
     sizes->addWidget(preview_, 0, 2, row, 1);
 
@@ -105,16 +87,14 @@ LinkGraph::LinkGraph(AppContext& ctx, DocumentView& view, QWidget* parent)
     linkLayout->addWidget(browseLink_, 1, 1);
     linkLayout->setColumnStretch(0, 1);
 
-    QLabel* note = addLabel("Label13", "Relative directory names will not be entered until the HTML file is saved.");
+    QLabel* note = NewLabel(this, "Label13", "Relative directory names will not be entered until the HTML file is saved.");
     note->setWordWrap(true);
 
-    QPushButton* ok = addButton("LgraphOK", "&OK");
-    QPushButton* cancel = addButton("CANCELBUT", "&Cancel");
-    QPushButton* advanced = addButton("Command4", "&Advanced...");
+    QPushButton* ok = NewSideButton(this, "LgraphOK", "&OK");
+    QPushButton* cancel = NewSideButton(this, "CANCELBUT", "&Cancel");
+    QPushButton* advanced = NewSideButton(this, "Command4", "&Advanced...");
     QPushButton* help = addHelpButton();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {ok, cancel, advanced, help}) buttons->addWidget(b);
+    QHBoxLayout* buttons = NewButtonRow({ok, cancel, advanced, help});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -131,18 +111,18 @@ LinkGraph::LinkGraph(AppContext& ctx, DocumentView& view, QWidget* parent)
     connect(advanced, &QPushButton::clicked, this, &LinkGraph::openAdvanced);
     connect(align_, &QComboBox::activated, this, &LinkGraph::alignChosen);
     connect(link_, &QCheckBox::toggled, this, &LinkGraph::linkTicked);
-    connect(browseFile, &QToolButton::clicked, this, [this] {
+    connect(file.button, &QAbstractButton::clicked, this, [this] {
         browseImage(file_);
         file_->setFocus();
     });
-    connect(browseLowSrc, &QToolButton::clicked, this, [this] { browseImage(lowSrc_); });
-    connect(browseLink_, &QToolButton::clicked, this, &LinkGraph::browseLinkTarget);
+    connect(lowSrc.button, &QAbstractButton::clicked, this, [this] { browseImage(lowSrc_); });
+    connect(browseLink_, &QAbstractButton::clicked, this, &LinkGraph::browseLinkTarget);
     // Enter runs OK in these boxes; in the low-res box it does nothing.
     for (QWidget* box : {static_cast<QWidget*>(file_), static_cast<QWidget*>(alt_), static_cast<QWidget*>(width_),
                          static_cast<QWidget*>(height_), static_cast<QWidget*>(border_),
                          static_cast<QWidget*>(vspace_), static_cast<QWidget*>(hspace_),
                          static_cast<QWidget*>(linkTarget_)})
-        runOnEnter(box, [this] { this->ok(); });
+        RunOnEnter(box, [this] { this->ok(); });
 }
 
 void LinkGraph::fillFromTag(std::string_view tagText) {

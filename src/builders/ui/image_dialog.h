@@ -5,10 +5,10 @@
 #include "builders/image_builders.h"
 #include "builders/ui/image_dialog_base.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QToolButton;
 
 namespace quillane {
 
@@ -58,7 +58,7 @@ private:
     ImageAlignPreview* preview_;
     QCheckBox* link_;
     QComboBox* linkTarget_;
-    QToolButton* browseLink_;
+    QAbstractButton* browseLink_;
     Video* video_ = nullptr;
 
     AdvancedImageAttributes advanced_;

@@ -18,12 +18,6 @@ namespace quillane {
 
 namespace {
 
-QLabel* NamedLabel(const char* text, const char* name, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 QStringList Items(const std::vector<std::string>& items) {
     QStringList out;
     for (const std::string& item : items) out << QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
@@ -36,15 +30,12 @@ LINKTEXT::LINKTEXT(AppContext& ctx, DocumentView& view, QWidget* parent) : LinkD
     setObjectName("LINKTEXT");
     setWindowTitle("Insert HyperLink");
 
-    linkText_ = new QLineEdit(this);
-    linkText_->setObjectName("LText1");
+    linkText_ = NewTextBox(this, "LText1");
     url_ = NewEditableCombo(this, "httpsite", Items(LinkUrlChoices(ctx.settings)));
-    bookmark_ = new QCheckBox("Link to a bookmark?", this);
-    bookmark_->setObjectName("Check1");
+    bookmark_ = NewCheckBox(this, "Check1", "Link to a bookmark?");
     target_ = NewEditableCombo(this, "Combo1", Items(LinkTargetChoices()));
-    bookmarkLabel_ = NamedLabel("Bookmark name:", "Label3", this);
-    bookmarkName_ = new QLineEdit(this);
-    bookmarkName_->setObjectName("Text1");
+    bookmarkLabel_ = NewLabel(this, "Label3", "Bookmark name:");
+    bookmarkName_ = NewTextBox(this, "Text1");
     bookmarkLabel_->hide();
     bookmarkName_->hide();
 
@@ -53,21 +44,16 @@ LINKTEXT::LINKTEXT(AppContext& ctx, DocumentView& view, QWidget* parent) : LinkD
     QPushButton* help = addHelpButton();
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(NamedLabel("Enter text to be hyperlinked:", "Label1", this), 0, 0, 1, 2);
+    layout->addWidget(NewLabel(this, "Label1", "Enter text to be hyperlinked:"), 0, 0, 1, 2);
     layout->addWidget(linkText_, 1, 0, 1, 2);
-    layout->addWidget(NamedLabel("Enter URL of Web page or file to link to:", "Label2", this), 2, 0, 1, 2);
+    layout->addWidget(NewLabel(this, "Label2", "Enter URL of Web page or file to link to:"), 2, 0, 1, 2);
     layout->addWidget(url_, 3, 0, 1, 2);
     layout->addWidget(bookmark_, 4, 0);
     layout->addWidget(bookmarkLabel_, 5, 0);
     layout->addWidget(bookmarkName_, 5, 1);
-    layout->addWidget(NamedLabel("If using Netscape frames, enter name of frame to target:", "Label4", this), 6, 0, 1, 2);
+    layout->addWidget(NewLabel(this, "Label4", "If using Netscape frames, enter name of frame to target:"), 6, 0, 1, 2);
     layout->addWidget(target_, 7, 0, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
-    layout->addLayout(buttons, 8, 0, 1, 2);
+    layout->addLayout(NewButtonRow({ok, cancel, help}), 8, 0, 1, 2);
     layout->setColumnStretch(1, 1);
 
     // The selection is the link text. With one, the URL is what is left to

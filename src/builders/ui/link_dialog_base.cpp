@@ -4,6 +4,7 @@
 
 #include "app/app_context.h"
 #include "builders/link_builders.h"
+#include "builders/ui/dialog_widgets.h"
 
 namespace quillane {
 
@@ -11,16 +12,14 @@ LinkDialogBase::LinkDialogBase(AppContext& ctx, DocumentView& view, QWidget* par
     : BuilderDialog(ctx, parent, OnClose::ClearTagMode), view_(view), editTagScope_(ctx) {}
 
 QPushButton* LinkDialogBase::addOkButton(const char* name) {
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName(name);
+    QPushButton* ok = NewButton(this, name, "&OK");
     // Enter in any text or combo box runs OK.
     ok->setDefault(true);
     return ok;
 }
 
 QPushButton* LinkDialogBase::addCancelButton(const char* name) {
-    auto* cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName(name);
+    QPushButton* cancel = NewButton(this, name, "&Cancel");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     return cancel;
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "app/app_context.h"
+#include "builders/ui/dialog_widgets.h"
 
 namespace quillane {
 
@@ -14,12 +15,9 @@ ListDialogBase::ListDialogBase(AppContext& ctx, DocumentView& view, QWidget* par
     : BuilderDialog(ctx, parent, OnClose::ClearTagMode), view_(view), editTagScope_(ctx) {}
 
 void ListDialogBase::addListButtons(const char* startName, const char* addName, const char* closeName) {
-    startButton_ = new QPushButton("&Start a New List", this);
-    startButton_->setObjectName(startName);
-    addButton_ = new QPushButton(this);
-    addButton_->setObjectName(addName);
-    closeButton_ = new QPushButton(this);
-    closeButton_->setObjectName(closeName);
+    startButton_ = NewButton(this, startName, "&Start a New List");
+    addButton_ = NewButton(this, addName, QString());
+    closeButton_ = NewButton(this, closeName, QString());
     connect(startButton_, &QPushButton::clicked, this, &ListDialogBase::start);
     connect(addButton_, &QPushButton::clicked, this, &ListDialogBase::add);
     connect(closeButton_, &QPushButton::clicked, this, &ListDialogBase::closeOrFinish);
@@ -29,13 +27,12 @@ void ListDialogBase::addListButtons(const char* startName, const char* addName, 
 QWidget* ListDialogBase::helpFrame(const char* itemWord) {
     auto* frame = new QGroupBox("Help", this);
     frame->setObjectName("SSFrame2");
-    auto* label = new QLabel(QString("Start a New List writes the list's start tag and the first %1. "
+    QLabel* label = NewLabel(frame, "Label1",
+                             QString("Start a New List writes the list's start tag and the first %1. "
                                      "Add to Existing List writes %1s into a list already in the page; "
                                      "once a list is started here it adds the next %1. "
                                      "Done writes any pending %1 and, for a list started here, its end tag.")
-                                 .arg(itemWord),
-                             frame);
-    label->setObjectName("Label1");
+                                 .arg(itemWord));
     label->setWordWrap(true);
     auto* layout = new QHBoxLayout(frame);
     layout->addWidget(label, 1);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "builders/ui/dialog_widgets.h"
 #include "builders/ui/line_edit_bytes.h"
 
 namespace quillane {
@@ -21,12 +22,6 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
     return frame;
-}
-
-QLineEdit* Box(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
 }
 
 // Option buttons Option1 … OptionN, none chosen; their ids count from 1.
@@ -56,15 +51,6 @@ Choice Chosen(const QButtonGroup* group) {
     return static_cast<Choice>(id < 0 ? 0 : id);
 }
 
-QHBoxLayout* ButtonRow(QPushButton* start, QPushButton* add, QPushButton* close) {
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(start);
-    row->addWidget(add);
-    row->addWidget(close);
-    return row;
-}
-
 template <typename Dialog>
 void RunDialog(AppContext& ctx, DocumentView& view, QWidget* parent) {
     Dialog dialog(ctx, view, parent);
@@ -78,15 +64,14 @@ Numbered::Numbered(AppContext& ctx, DocumentView& view, QWidget* parent) : ListD
     setWindowTitle("Numbered (Ordered) List");
 
     QGroupBox* itemFrame = Frame(this, "SSFrame1", "Enter text for each Numbered list item:");
-    item_ = Box(itemFrame, "Text1");
+    item_ = NewTextBox(itemFrame, "Text1");
     (new QVBoxLayout(itemFrame))->addWidget(item_);
 
     QGroupBox* typeFrame = Frame(this, "SSFrame3", "NumberType");
     types_ = Options(typeFrame, {"Capital Letters", "Small Letters", "Large Roman Numerals", "Small Roman Numerals",
                                  "Numbers (default)"});
-    auto* startLabel = new QLabel("Start=", this);
-    startLabel->setObjectName("Label2");
-    start_ = Box(this, "Text2");
+    QLabel* startLabel = NewLabel(this, "Label2", "Start=");
+    start_ = NewTextBox(this, "Text2");
     start_->setText("1");
     startLabel->setBuddy(start_);
 
@@ -97,7 +82,7 @@ Numbered::Numbered(AppContext& ctx, DocumentView& view, QWidget* parent) : ListD
     layout->addWidget(typeFrame, 1, 0, 2, 1);
     layout->addWidget(startLabel, 1, 1, Qt::AlignTop);
     layout->addWidget(start_, 1, 2, Qt::AlignTop);
-    layout->addLayout(ButtonRow(startButton_, addButton_, closeButton_), 3, 0, 1, 3);
+    layout->addLayout(NewButtonRow({startButton_, addButton_, closeButton_}), 3, 0, 1, 3);
     layout->addWidget(helpFrame("item"), 4, 0, 1, 3);
 
     SetLineEditBytes(item_, view.editor().selText());
@@ -128,7 +113,7 @@ Bulleted::Bulleted(AppContext& ctx, DocumentView& view, QWidget* parent) : ListD
     setWindowTitle("Bulleted (Unordered) List");
 
     QGroupBox* itemFrame = Frame(this, "SSFrame1", "Enter text for each bulleted list item:");
-    item_ = Box(itemFrame, "Text1");
+    item_ = NewTextBox(itemFrame, "Text1");
     (new QVBoxLayout(itemFrame))->addWidget(item_);
 
     QGroupBox* typeFrame = Frame(this, "SSFrame3", "Bullet Type");
@@ -139,7 +124,7 @@ Bulleted::Bulleted(AppContext& ctx, DocumentView& view, QWidget* parent) : ListD
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(itemFrame);
     layout->addWidget(typeFrame);
-    layout->addLayout(ButtonRow(startButton_, addButton_, closeButton_));
+    layout->addLayout(NewButtonRow({startButton_, addButton_, closeButton_}));
     layout->addWidget(helpFrame("item"));
 
     SetLineEditBytes(item_, view.editor().selText());
@@ -168,13 +153,11 @@ Descriptive::Descriptive(AppContext& ctx, DocumentView& view, QWidget* parent) :
     setWindowTitle("Descriptive List");
 
     QGroupBox* frame = Frame(this, "SSFrame1", "Enter Descriptive List Topic and List Text:");
-    auto* topicLabel = new QLabel("Descriptive List Topic:", frame);
-    topicLabel->setObjectName("Label2");
-    topic_ = Box(frame, "Text1");
+    QLabel* topicLabel = NewLabel(frame, "Label2", "Descriptive List Topic:");
+    topic_ = NewTextBox(frame, "Text1");
     topicLabel->setBuddy(topic_);
-    auto* textLabel = new QLabel("List Text to follow List Topic:", frame);
-    textLabel->setObjectName("Label3");
-    text_ = Box(frame, "Text2");
+    QLabel* textLabel = NewLabel(frame, "Label3", "List Text to follow List Topic:");
+    text_ = NewTextBox(frame, "Text2");
     textLabel->setBuddy(text_);
 
     auto* tagRow = new QHBoxLayout;
@@ -188,12 +171,10 @@ Descriptive::Descriptive(AppContext& ctx, DocumentView& view, QWidget* parent) :
     for (const TagButton& b : {TagButton{"SSCommand7", "B", "Bold", "<B>", "</B>"},
                                TagButton{"SSCommand8", "I", "Italic", "<I>", "</I>"},
                                TagButton{"SSCommand9", "U", "Underline", "<U>", "</U>"}}) {
-        auto* button = new QPushButton(b.caption, frame);
-        button->setObjectName(b.name);
+        QPushButton* button = NewSideButton(frame, b.name, b.caption);
         button->setToolTip(b.tooltip);
         // Taking the focus would drop the topic box's selection.
         button->setFocusPolicy(Qt::NoFocus);
-        button->setAutoDefault(false);
         const QString open = b.open;
         const QString close = b.close;
         connect(button, &QPushButton::clicked, this, [this, open, close] { wrapTopic(open, close); });
@@ -212,7 +193,7 @@ Descriptive::Descriptive(AppContext& ctx, DocumentView& view, QWidget* parent) :
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addLayout(ButtonRow(startButton_, addButton_, closeButton_));
+    layout->addLayout(NewButtonRow({startButton_, addButton_, closeButton_}));
     layout->addWidget(helpFrame("topic and text"));
 
     topic_->setFocus();

@@ -8,6 +8,7 @@
 
 #include "app/app_context.h"
 #include "builders/link_builders.h"
+#include "builders/ui/dialog_widgets.h"
 #include "builders/ui/line_edit_bytes.h"
 
 namespace quillane {
@@ -16,14 +17,10 @@ MailToForm::MailToForm(AppContext& ctx, DocumentView& view, QWidget* parent) : L
     setObjectName("MailToForm");
     setWindowTitle("MailTo:");
 
-    auto* emailLabel = new QLabel("Enter email address here:", this);
-    emailLabel->setObjectName("Label1");
-    email_ = new QLineEdit(this);
-    email_->setObjectName("Email");
-    auto* textLabel = new QLabel("Enter text that will appear as hypertext on the Web page:", this);
-    textLabel->setObjectName("Label2");
-    text_ = new QLineEdit(this);
-    text_->setObjectName("MailToText");
+    QLabel* emailLabel = NewLabel(this, "Label1", "Enter email address here:");
+    email_ = NewTextBox(this, "Email");
+    QLabel* textLabel = NewLabel(this, "Label2", "Enter text that will appear as hypertext on the Web page:");
+    text_ = NewTextBox(this, "MailToText");
 
     QPushButton* ok = addOkButton("Command1");
     QPushButton* cancel = addCancelButton("Command2");
@@ -34,12 +31,7 @@ MailToForm::MailToForm(AppContext& ctx, DocumentView& view, QWidget* parent) : L
     layout->addWidget(email_, 1, 0);
     layout->addWidget(textLabel, 2, 0);
     layout->addWidget(text_, 3, 0);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
-    layout->addLayout(buttons, 4, 0);
+    layout->addLayout(NewButtonRow({ok, cancel, help}), 4, 0);
 
     SetLineEditBytes(text_, view.editor().selText());
     email_->setFocus();

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,7 +11,7 @@
 #include <QRadioButton>
 
 #include "builders/color_choice.h"
-#include "builders/ui/color_box.h"
+#include "builders/ui/color_swatch.h"
 #include "builders/ui/dialog_widgets.h"
 #include "editor/insertion.h"
 #include "platform/editor_control.h"
@@ -20,33 +19,11 @@
 
 namespace quillane {
 
-namespace {
-
-QLineEdit* Box(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QComboBox* List(QWidget* parent, const char* name, const QStringList& items) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->addItems(items);
-    list->setCurrentIndex(-1);
-    return list;
-}
-
-void PaintSwatch(QFrame* swatch, Rgb color) {
-    swatch->setStyleSheet(QString("QFrame#Text5 { background: %1; }").arg(CssColor(color)));
-}
-
-}  // namespace
-
 Marquee::Marquee(AppContext& ctx, DocumentView& view, QWidget* parent) : MultimediaDialogBase(ctx, view, parent) {
     setObjectName("Marquee");
     setWindowTitle("Marquee");
 
-    text_ = Box(this, "Text1");
+    text_ = NewTextBox(this, "Text1");
     auto* direction = new QGroupBox("Direction", this);
     direction->setObjectName("Frame1");
     left_ = new QRadioButton("Left", direction);
@@ -60,33 +37,30 @@ Marquee::Marquee(AppContext& ctx, DocumentView& view, QWidget* parent) : Multime
     directionLayout->addWidget(left_);
     directionLayout->addWidget(right_);
 
-    behavior_ = List(this, "Combo2", {"Scroll(Default)", "Slide", "Alternate"});
-    align_ = List(this, "Combo1", {"None", "Top", "Middle", "Bottom(Default)"});
-    loop_ = addEditableCombo("Combo3", {"None", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Infinite"});
-    height_ = Box(this, "Text2");
-    width_ = Box(this, "Text3");
-    vspace_ = Box(this, "Text6");
-    hspace_ = Box(this, "Text7");
-    scrollAmount_ = Box(this, "Text8");
-    scrollDelay_ = Box(this, "Text9");
-    bgColor_ = Box(this, "Text4");
-    QPushButton* select = addButton("Command4", "&Select...");
-    swatch_ = new QFrame(this);
+    behavior_ = NewDropDownList(this, "Combo2", {"Scroll(Default)", "Slide", "Alternate"});
+    align_ = NewDropDownList(this, "Combo1", {"None", "Top", "Middle", "Bottom(Default)"});
+    loop_ = NewEditableCombo(this, "Combo3", {"None", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Infinite"});
+    height_ = NewTextBox(this, "Text2");
+    width_ = NewTextBox(this, "Text3");
+    vspace_ = NewTextBox(this, "Text6");
+    hspace_ = NewTextBox(this, "Text7");
+    scrollAmount_ = NewTextBox(this, "Text8");
+    scrollDelay_ = NewTextBox(this, "Text9");
+    bgColor_ = NewTextBox(this, "Text4");
+    QPushButton* select = NewSideButton(this, "Command4", "&Select...");
+    swatch_ = new ColorSwatch(this, QSize(24, 24));
     swatch_->setObjectName("Text5");
-    swatch_->setFixedSize(24, 24);
-    swatch_->setFrameShape(QFrame::Box);
-    PaintSwatch(swatch_, Rgb{192, 192, 192});
 
-    QPushButton* ok = addButton("Command1", "&OK");
-    QPushButton* cancel = addButton("Command2", "&Cancel");
+    QPushButton* ok = NewSideButton(this, "Command1", "&OK");
+    QPushButton* cancel = NewSideButton(this, "Command2", "&Cancel");
     QPushButton* help = addHelpButton();
 
     auto* layout = new QGridLayout(this);
     int row = 0;
-    layout->addWidget(addLabel("Label13", "Only Internet Explorer supports the MARQUEE tag."), row++, 0, 1, 4);
-    layout->addWidget(addLabel("Label1", "Enter text you wish to scroll in your marquee:"), row++, 0, 1, 4);
+    layout->addWidget(NewLabel(this, "Label13", "Only Internet Explorer supports the MARQUEE tag."), row++, 0, 1, 4);
+    layout->addWidget(NewLabel(this, "Label1", "Enter text you wish to scroll in your marquee:"), row++, 0, 1, 4);
     layout->addWidget(text_, row++, 0, 1, 4);
-    layout->addWidget(addLabel("Label12", "The items below are all optional attributes."), row++, 0, 1, 4);
+    layout->addWidget(NewLabel(this, "Label12", "The items below are all optional attributes."), row++, 0, 1, 4);
     layout->addWidget(direction, row++, 0, 1, 4);
     const std::pair<const char*, QWidget*> pairs[] = {
         {"Behavior:", behavior_}, {"Align:", align_},     {"Loop:", loop_},           {"Height:", height_},
@@ -105,10 +79,7 @@ Marquee::Marquee(AppContext& ctx, DocumentView& view, QWidget* parent) : Multime
     layout->addWidget(bgColor_, row, 1);
     layout->addWidget(select, row, 2);
     layout->addWidget(swatch_, row++, 3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {ok, cancel, help}) buttons->addWidget(b);
-    layout->addLayout(buttons, row, 0, 1, 4);
+    layout->addLayout(NewButtonRow({ok, cancel, help}), row, 0, 1, 4);
 
     connect(align_, &QComboBox::activated, this,
             [this](int index) { alignValue_ = MarqueeAlignValue(align_->itemText(index).toStdString()); });
@@ -153,7 +124,7 @@ void Marquee::chooseColor() {
     if (choice.cancelled) return;
     SetBoxBytes(bgColor_, choice.text);
     bgColor_->setFocus();
-    PaintSwatch(swatch_, HexColorToRGB(choice.text));
+    swatch_->setColor(HexColorToRGB(choice.text));
 }
 
 }  // namespace quillane

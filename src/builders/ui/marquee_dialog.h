@@ -5,12 +5,12 @@
 #include "builders/ui/multimedia_dialog_base.h"
 
 class QComboBox;
-class QFrame;
 class QLineEdit;
 class QRadioButton;
 
 namespace quillane {
 
+class ColorSwatch;
 class EditableComboBox;
 
 // Marquee: one MARQUEE element around the scrolled text, replacing the
@@ -39,7 +39,7 @@ private:
     QLineEdit* scrollAmount_;
     QLineEdit* scrollDelay_;
     QLineEdit* bgColor_;
-    QFrame* swatch_;
+    ColorSwatch* swatch_;
     std::string alignValue_;
     std::string behaviorValue_;
     std::string loopValue_;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "builders/ui/dialog_widgets.h"
 #include "builders/ui/line_edit_bytes.h"
 
 namespace quillane {
@@ -16,16 +17,9 @@ namespace quillane {
 namespace {
 
 QLabel* Note(QWidget* parent, const char* name, const char* text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel* label = NewLabel(parent, name, text);
     label->setWordWrap(true);
     return label;
-}
-
-QLineEdit* Box(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
 }
 
 QGroupBox* Frame(QWidget* parent, const char* name, const char* title, QWidget* box, QWidget* note) {
@@ -43,8 +37,8 @@ Metatags::Metatags(AppContext& ctx, QWidget* parent) : BuilderDialog(ctx, parent
     setObjectName("Metatags");
     setWindowTitle("META Tags");
 
-    description_ = Box(this, "Text1");
-    keywords_ = Box(this, "Text2");
+    description_ = NewTextBox(this, "Text1");
+    keywords_ = NewTextBox(this, "Text2");
     auto* frame1 = Frame(this, "Frame1", "Description of your Web page:", description_,
                          Note(this, "Label1",
                               "Many search engines use the first 250 words of your Web page to index it.  Type a more "
@@ -55,10 +49,9 @@ Metatags::Metatags(AppContext& ctx, QWidget* parent) : BuilderDialog(ctx, parent
                               "more frequently than others).  Type more suitable key words/phrases (separated by a "
                               "comma) to be used."));
 
-    splash_ = new QCheckBox("Make this page a splash screen.", this);
-    splash_->setObjectName("Check1");
-    seconds_ = Box(this, "Text3");
-    url_ = Box(this, "Text4");
+    splash_ = NewCheckBox(this, "Check1", "Make this page a splash screen.");
+    seconds_ = NewTextBox(this, "Text3");
+    url_ = NewTextBox(this, "Text4");
     seconds_->setEnabled(false);
     url_->setEnabled(false);
     auto* secondsLabel = Note(this, "Label4", "Number of seconds to wait before loading second page:");
@@ -78,18 +71,11 @@ Metatags::Metatags(AppContext& ctx, QWidget* parent) : BuilderDialog(ctx, parent
     splashLayout->addWidget(urlLabel, 3, 0);
     splashLayout->addWidget(url_, 3, 1);
 
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("Command1");
+    QPushButton* ok = NewButton(this, "Command1", "&OK");
     ok->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName("Command2");
-    cancel->setAutoDefault(false);
+    QPushButton* cancel = NewSideButton(this, "Command2", "&Cancel");
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(addHelpButton());
+    QHBoxLayout* buttons = NewButtonRow({ok, cancel, addHelpButton()});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
     layout->addWidget(frame2);

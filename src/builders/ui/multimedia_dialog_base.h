@@ -1,14 +1,16 @@
 #pragma once
 #include "builders/multimedia_builders.h"
-#include "builders/ui/image_dialog_base.h"
+#include "builders/ui/builder_dialog.h"
+#include "builders/ui/dialog_widgets.h"
 
 namespace quillane {
 
 class DocumentView;
 
 // What the multimedia dialogs share: the document they write into, and the
-// OK flow of a builder result. EditTagMode is cleared however they close.
-class MultimediaDialogBase : public ImageDialogBase {
+// OK flow of a builder result. EditTagMode is cleared however they close. No
+// button is the default: Enter acts only where a dialog says so.
+class MultimediaDialogBase : public BuilderDialog {
     Q_OBJECT
 
 public:

@@ -16,6 +16,7 @@
 #include "builders/page_document.h"
 #include "builders/page_files.h"
 #include "builders/ui/color_box.h"
+#include "builders/ui/dialog_widgets.h"
 #include "builders/ui/line_edit_bytes.h"
 #include "builders/ui/meta_tags_dialog.h"
 
@@ -38,25 +39,6 @@ constexpr std::array<ColorRowLayout, 5> kColorRows{{
     {"Text10", "Label13", "Label5", "Active Link Color:"},
 }};
 
-QLabel* NamedLabel(QWidget* parent, const char* name, const char* text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QLineEdit* NamedBox(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QPushButton* NamedButton(QWidget* parent, const char* name, const char* text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 void Paint(QWidget* widget, Rgb background, Rgb text) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, QColor(background.r, background.g, background.b));
@@ -73,7 +55,7 @@ BGCOLOR::BGCOLOR(AppContext& ctx, DocumentView& view, PagePropertiesMode mode, Q
     setWindowTitle("Web Page Properties");
 
     // The title.
-    title_ = NamedBox(this, "Text5");
+    title_ = NewTextBox(this, "Text5");
     auto* titleFrame = new QGroupBox("Enter the Title of your Web page:", this);
     titleFrame->setObjectName("SSFrame1");
     (new QVBoxLayout(titleFrame))->addWidget(title_);
@@ -87,8 +69,8 @@ BGCOLOR::BGCOLOR(AppContext& ctx, DocumentView& view, PagePropertiesMode mode, Q
     for (std::size_t i = 0; i < kColorRows.size(); ++i) {
         const ColorRowLayout& layoutRow = kColorRows[i];
         ColorRow& row = colors_[i];
-        row.caption = NamedLabel(preview_, layoutRow.caption, layoutRow.captionText);
-        row.field = NamedBox(preview_, layoutRow.field);
+        row.caption = NewLabel(preview_, layoutRow.caption, layoutRow.captionText);
+        row.field = NewTextBox(preview_, layoutRow.field);
         row.caption->setBuddy(row.field);
         row.box = new ColorBox(preview_);
         row.box->setObjectName(layoutRow.box);
@@ -100,37 +82,35 @@ BGCOLOR::BGCOLOR(AppContext& ctx, DocumentView& view, PagePropertiesMode mode, Q
         connect(row.field, &QLineEdit::textChanged, this, &BGCOLOR::repaintColors);
         connect(row.box, &QPushButton::clicked, this, [this, &row] { ChooseColorInto(ctx_, row.box, row.field); });
     }
-    auto* hint = NamedLabel(this, "Label14", "Click on the outlined boxes to the right to select Web page colors.");
+    auto* hint = NewLabel(this, "Label14", "Click on the outlined boxes to the right to select Web page colors.");
     hint->setWordWrap(true);
 
-    auto* another = NamedButton(this, "Command4", "");
+    auto* another = NewSideButton(this, "Command4", "");
     another->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     another->setAccessibleName("Get Colors from Another Web page");
     auto* anotherRow = new QHBoxLayout;
-    anotherRow->addWidget(NamedLabel(this, "Label15", "Get Colors from:"));
+    anotherRow->addWidget(NewLabel(this, "Label15", "Get Colors from:"));
     anotherRow->addWidget(another);
-    anotherRow->addWidget(NamedLabel(this, "Label16", "Another Web page"));
+    anotherRow->addWidget(NewLabel(this, "Label16", "Another Web page"));
     anotherRow->addStretch();
 
     // The background picture.
-    background_ = NamedBox(this, "Text9");
-    auto* browse = NamedButton(this, "SSCommand2", "Browse...");
-    fixedDir_ = new QCheckBox("Fixed Dir", this);
-    fixedDir_->setObjectName("Check1");
+    const BrowseRow backgroundRow = NewBrowseRow(this, "Text9", "SSCommand2", "Browse...");
+    background_ = backgroundRow.box;
+    fixedDir_ = NewCheckBox(this, "Check1", "Fixed Dir");
     auto* backgroundFrame = new QGroupBox("Enter graphic filename for background:", this);
     backgroundFrame->setObjectName("Frame1");
     auto* backgroundLayout = new QHBoxLayout(backgroundFrame);
     backgroundLayout->addWidget(background_, 1);
-    backgroundLayout->addWidget(browse);
+    backgroundLayout->addWidget(backgroundRow.button);
     backgroundLayout->addWidget(fixedDir_);
 
-    watermark_ = new QCheckBox("Make background image a fixed watermark on page.*", this);
-    watermark_->setObjectName("SSCheck1");
-    leftMargin_ = NamedBox(this, "Text12");
-    topMargin_ = NamedBox(this, "Text13");
-    auto* leftLabel = NamedLabel(this, "Label7", "* Left Margin (pixels):");
+    watermark_ = NewCheckBox(this, "SSCheck1", "Make background image a fixed watermark on page.*");
+    leftMargin_ = NewTextBox(this, "Text12");
+    topMargin_ = NewTextBox(this, "Text13");
+    auto* leftLabel = NewLabel(this, "Label7", "* Left Margin (pixels):");
     leftLabel->setBuddy(leftMargin_);
-    auto* topLabel = NamedLabel(this, "Label8", "* Top Margin (pixels):");
+    auto* topLabel = NewLabel(this, "Label8", "* Top Margin (pixels):");
     topLabel->setBuddy(topMargin_);
     auto* margins = new QHBoxLayout;
     margins->addWidget(leftLabel);
@@ -139,17 +119,11 @@ BGCOLOR::BGCOLOR(AppContext& ctx, DocumentView& view, PagePropertiesMode mode, Q
     margins->addWidget(topMargin_);
 
     // Enter in any text box runs OK.
-    ok_ = new QPushButton("&OK", this);
-    ok_->setObjectName("Command2");
+    ok_ = NewButton(this, "Command2", "&OK");
     ok_->setDefault(true);
-    auto* cancel = NamedButton(this, "Command1", "&Cancel");
-    auto* advanced = NamedButton(this, "Command3", "&Advanced...");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel);
-    buttons->addWidget(advanced);
-    buttons->addWidget(addHelpButton());
+    auto* cancel = NewSideButton(this, "Command1", "&Cancel");
+    auto* advanced = NewSideButton(this, "Command3", "&Advanced...");
+    QHBoxLayout* buttons = NewButtonRow({ok_, cancel, advanced, addHelpButton()});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titleFrame);
@@ -159,14 +133,14 @@ BGCOLOR::BGCOLOR(AppContext& ctx, DocumentView& view, PagePropertiesMode mode, Q
     layout->addWidget(backgroundFrame);
     layout->addWidget(watermark_);
     layout->addLayout(margins);
-    layout->addWidget(NamedLabel(this, "Label6", "* Only supported by Internet Explorer"));
+    layout->addWidget(NewLabel(this, "Label6", "* Only supported by Internet Explorer"));
     layout->addLayout(buttons);
 
     connect(ok_, &QPushButton::clicked, this, &BGCOLOR::ok);
     connect(cancel, &QPushButton::clicked, this, &BGCOLOR::reject);
     connect(advanced, &QPushButton::clicked, this, &BGCOLOR::advanced);
     connect(another, &QPushButton::clicked, this, &BGCOLOR::colorsFromAnotherPage);
-    connect(browse, &QPushButton::clicked, this, &BGCOLOR::browseBackground);
+    connect(backgroundRow.button, &QAbstractButton::clicked, this, &BGCOLOR::browseBackground);
     connect(fixedDir_, &QCheckBox::toggled, this, &BGCOLOR::fixedDirToggled);
 
     if (mode == PagePropertiesMode::ReadPage) setFields(ReadPageProperties(ctx_, view_));

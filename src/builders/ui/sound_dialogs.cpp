@@ -23,60 +23,39 @@ constexpr std::string_view kObjectFilter =
 
 const QStringList kLoopItems{"None", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Infinite"};
 
-QLineEdit* Box(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QComboBox* List(QWidget* parent, const char* name, const QStringList& items) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->addItems(items);
-    list->setCurrentIndex(-1);
-    return list;
-}
-
-QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons) {
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (QWidget* b : buttons) row->addWidget(b);
-    return row;
-}
-
 }  // namespace
 
 BGSound::BGSound(AppContext& ctx, DocumentView& view, QWidget* parent) : MultimediaDialogBase(ctx, view, parent) {
     setObjectName("BGSound");
     setWindowTitle("Background Sound");
 
-    src_ = Box(this, "Text1");
-    QPushButton* browseButton = addButton("Command1", "&Browse...");
-    loop_ = addEditableCombo("Combo1", kLoopItems);
-    QLabel* note = addLabel("Label3",
+    const BrowseRow source = NewBrowseRow(this, "Text1", "Command1", "&Browse...");
+    src_ = source.box;
+    loop_ = NewEditableCombo(this, "Combo1", kLoopItems);
+    QLabel* note = NewLabel(this, "Label3",
                             "For inserting sounds that work with ALL browsers use the 'Embedded Object' function in "
                             "the 'Insert HTML' pull-down menu.  Only Internet Explorer supports the BGSOUND tag.");
     note->setWordWrap(true);
-    QPushButton* ok = addButton("Command2", "&OK");
-    QPushButton* cancel = addButton("Command3", "&Cancel");
+    QPushButton* ok = NewSideButton(this, "Command2", "&OK");
+    QPushButton* cancel = NewSideButton(this, "Command3", "&Cancel");
     QPushButton* help = addHelpButton();
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(addLabel("Label1", "Enter the filename of the background sound:"), 0, 0, 1, 2);
+    layout->addWidget(NewLabel(this, "Label1", "Enter the filename of the background sound:"), 0, 0, 1, 2);
     layout->addWidget(src_, 1, 0);
-    layout->addWidget(browseButton, 1, 1);
-    layout->addWidget(addLabel("Label2", "Loop:"), 2, 0, 1, 2);
+    layout->addWidget(source.button, 1, 1);
+    layout->addWidget(NewLabel(this, "Label2", "Loop:"), 2, 0, 1, 2);
     layout->addWidget(loop_, 3, 0);
     layout->addWidget(note, 4, 0, 1, 2);
-    layout->addLayout(ButtonRow({ok, cancel, help}), 5, 0, 1, 2);
+    layout->addLayout(NewButtonRow({ok, cancel, help}), 5, 0, 1, 2);
 
     for (QWidget* box : {static_cast<QWidget*>(src_), static_cast<QWidget*>(loop_)})
-        runOnEnter(box, [this] { this->ok(); });
+        RunOnEnter(box, [this] { this->ok(); });
     connect(loop_, &EditableComboBox::chosen, this,
             [this](int index) { loopValue_ = LoopValue(loop_->itemText(index).toStdString()); });
     connect(loop_->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { loopValue_ = TypedLoopValue(text.toStdString()); });
-    connect(browseButton, &QPushButton::clicked, this, &BGSound::browse);
+    connect(source.button, &QAbstractButton::clicked, this, &BGSound::browse);
     connect(ok, &QPushButton::clicked, this, &BGSound::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     src_->setFocus();
@@ -97,23 +76,21 @@ EMBEDITEM::EMBEDITEM(AppContext& ctx, DocumentView& view, QWidget* parent) : Mul
     setObjectName("EMBEDITEM");
     setWindowTitle("Embedded Object");
 
-    src_ = Box(this, "Text1");
-    QPushButton* browseButton = addButton("Command1", "&Browse...");
-    alt_ = Box(this, "Text4");
+    const BrowseRow source = NewBrowseRow(this, "Text1", "Command1", "&Browse...");
+    src_ = source.box;
+    alt_ = NewTextBox(this, "Text4");
     auto* frame = new QGroupBox("Layout", this);
     frame->setObjectName("Frame1");
-    width_ = Box(frame, "Text2");
-    height_ = Box(frame, "Text3");
-    controls_ = List(frame, "Combo1", {"Hidden", "Small", "Normal"});
-    align_ = List(frame, "Combo2", {"Top", "Middle", "Bottom"});
-    autostart_ = new QCheckBox("Autostart", this);
-    autostart_->setObjectName("Check1");
-    loop_ = new QCheckBox("Loop the sound", this);
-    loop_->setObjectName("Check2");
-    QLabel* note = addLabel("Label4", "Use this function to embed multimedia files such as sounds, videos and Director files.");
+    width_ = NewTextBox(frame, "Text2");
+    height_ = NewTextBox(frame, "Text3");
+    controls_ = NewDropDownList(frame, "Combo1", {"Hidden", "Small", "Normal"});
+    align_ = NewDropDownList(frame, "Combo2", {"Top", "Middle", "Bottom"});
+    autostart_ = NewCheckBox(this, "Check1", "Autostart");
+    loop_ = NewCheckBox(this, "Check2", "Loop the sound");
+    QLabel* note = NewLabel(this, "Label4", "Use this function to embed multimedia files such as sounds, videos and Director files.");
     note->setWordWrap(true);
-    QPushButton* ok = addButton("Command3", "&OK");
-    QPushButton* cancel = addButton("Command2", "&Cancel");
+    QPushButton* ok = NewSideButton(this, "Command3", "&OK");
+    QPushButton* cancel = NewSideButton(this, "Command2", "&Cancel");
     QPushButton* help = addHelpButton();
 
     auto* frameLayout = new QGridLayout(frame);
@@ -127,10 +104,10 @@ EMBEDITEM::EMBEDITEM(AppContext& ctx, DocumentView& view, QWidget* parent) : Mul
     frameLayout->addWidget(align_, 3, 1);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(addLabel("Label1", "Enter URL or filename of object to embed:"), 0, 0, 1, 2);
+    layout->addWidget(NewLabel(this, "Label1", "Enter URL or filename of object to embed:"), 0, 0, 1, 2);
     layout->addWidget(src_, 1, 0);
-    layout->addWidget(browseButton, 1, 1);
-    layout->addWidget(addLabel("Label2", "ALT text:"), 2, 0, 1, 2);
+    layout->addWidget(source.button, 1, 1);
+    layout->addWidget(NewLabel(this, "Label2", "ALT text:"), 2, 0, 1, 2);
     layout->addWidget(alt_, 3, 0, 1, 2);
     layout->addWidget(frame, 4, 0);
     auto* checks = new QVBoxLayout;
@@ -139,10 +116,10 @@ EMBEDITEM::EMBEDITEM(AppContext& ctx, DocumentView& view, QWidget* parent) : Mul
     checks->addStretch();
     layout->addLayout(checks, 4, 1);
     layout->addWidget(note, 5, 0, 1, 2);
-    layout->addLayout(ButtonRow({ok, cancel, help}), 6, 0, 1, 2);
+    layout->addLayout(NewButtonRow({ok, cancel, help}), 6, 0, 1, 2);
 
-    for (QLineEdit* box : {src_, width_, height_}) runOnEnter(box, [this] { this->ok(); });
-    connect(browseButton, &QPushButton::clicked, this, &EMBEDITEM::browse);
+    for (QLineEdit* box : {src_, width_, height_}) RunOnEnter(box, [this] { this->ok(); });
+    connect(source.button, &QAbstractButton::clicked, this, &EMBEDITEM::browse);
     connect(ok, &QPushButton::clicked, this, &EMBEDITEM::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     src_->setFocus();

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "builders/ui/dialog_widgets.h"
 #include "editor/insertion.h"
 
 namespace quillane {
@@ -85,10 +86,8 @@ Vowels::Vowels(AppContext& ctx, QWidget* parent) : BuilderDialog(ctx, parent) {
     pages_->setCurrentIndex(0);
     connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
 
-    status_ = new QLabel(this);
-    status_->setObjectName("Label2");
-    auto* close = new QPushButton("&Close", this);
-    close->setObjectName("Command3");
+    status_ = NewLabel(this, "Label2", QString());
+    QPushButton* close = NewButton(this, "Command3", "&Close");
     QPushButton* help = addHelpButton();
     help->setObjectName("SSCommand2");
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

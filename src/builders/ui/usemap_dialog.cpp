@@ -42,8 +42,7 @@ UseMap::UseMap(AppContext& ctx, DocumentView& view, QWidget* parent)
     setObjectName("UseMap");
     setWindowTitle("UseMap - Client Side ImageMap");
 
-    mapName_ = new QLineEdit(this);
-    mapName_->setObjectName("Text1");
+    mapName_ = NewTextBox(this, "Text1");
 
     auto* shapeFrame = new QGroupBox("Shape", this);
     shapeFrame->setObjectName("SSFrame1");
@@ -69,10 +68,8 @@ UseMap::UseMap(AppContext& ctx, DocumentView& view, QWidget* parent)
     auto* coordsLayout = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
         const QString number = QString::number(i + 2);
-        coordLabels_[i] = new QLabel(this);
-        coordLabels_[i]->setObjectName("Label" + number);
-        coords_[i] = new QLineEdit(this);
-        coords_[i]->setObjectName("Text" + number);
+        coordLabels_[i] = NewLabel(this, "Label" + number, QString());
+        coords_[i] = NewTextBox(this, "Text" + number);
         coordLabels_[i]->setBuddy(coords_[i]);
         coordLabels_[i]->hide();
         coords_[i]->hide();
@@ -80,31 +77,29 @@ UseMap::UseMap(AppContext& ctx, DocumentView& view, QWidget* parent)
         coordsLayout->addWidget(coords_[i], i, 1);
     }
 
-    url_ = addEditableCombo("Combo1", urlChoices());
-    target_ = addEditableCombo("Combo2", {"_Blank", "_Parent", "_Self", "_Top"});
-    QLabel* note = addLabel("Label10",
+    url_ = NewEditableCombo(this, "Combo1", FavoriteUrlItems(ctx_));
+    target_ = NewEditableCombo(this, "Combo2", {"_Blank", "_Parent", "_Self", "_Top"});
+    QLabel* note = NewLabel(this, "Label10",
                             "Pick the area shape and input the pixel coordinates which bound that area.  The pixel "
                             "coordinates can be found using a graphics application of your choice.");
     note->setWordWrap(true);
 
-    QPushButton* insert = addButton("Command3", "&Insert");
-    QPushButton* done = addButton("Command2", "&Done");
-    QPushButton* cancel = addButton("Command1", "&Cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {insert, done, cancel}) buttons->addWidget(b);
+    QPushButton* insert = NewSideButton(this, "Command3", "&Insert");
+    QPushButton* done = NewSideButton(this, "Command2", "&Done");
+    QPushButton* cancel = NewSideButton(this, "Command1", "&Cancel");
+    QHBoxLayout* buttons = NewButtonRow({insert, done, cancel});
 
     auto* layout = new QVBoxLayout(this);
     auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(addLabel("Label1", "Map Name:"));
+    nameRow->addWidget(NewLabel(this, "Label1", "Map Name:"));
     nameRow->addWidget(mapName_);
     layout->addLayout(nameRow);
     layout->addWidget(shapeFrame);
     layout->addLayout(coordsLayout);
     auto* linkRow = new QGridLayout;
-    linkRow->addWidget(addLabel("Label8", "Link to URL:"), 0, 0);
+    linkRow->addWidget(NewLabel(this, "Label8", "Link to URL:"), 0, 0);
     linkRow->addWidget(url_, 0, 1);
-    linkRow->addWidget(addLabel("Label9", "Target frame:"), 1, 0);
+    linkRow->addWidget(NewLabel(this, "Label9", "Target frame:"), 1, 0);
     linkRow->addWidget(target_, 1, 1);
     linkRow->setColumnStretch(1, 1);
     layout->addLayout(linkRow);
@@ -116,10 +111,10 @@ UseMap::UseMap(AppContext& ctx, DocumentView& view, QWidget* parent)
     connect(done, &QPushButton::clicked, this, &UseMap::finishMap);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Enter in a box inserts the area, the dialog's main action.
-    runOnEnter(mapName_, [this] { insertArea(); });
-    for (QLineEdit* box : coords_) runOnEnter(box, [this] { insertArea(); });
-    runOnEnter(url_, [this] { insertArea(); });
-    runOnEnter(target_, [this] { insertArea(); });
+    RunOnEnter(mapName_, [this] { insertArea(); });
+    for (QLineEdit* box : coords_) RunOnEnter(box, [this] { insertArea(); });
+    RunOnEnter(url_, [this] { insertArea(); });
+    RunOnEnter(target_, [this] { insertArea(); });
 }
 
 UseMapFields UseMap::fields() const {

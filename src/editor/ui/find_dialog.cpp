@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "builders/ui/dialog_widgets.h"
 #include "editor/find_replace.h"
 
 namespace quillane {
@@ -17,18 +18,14 @@ frmFind::frmFind(AppContext& ctx, QWidget* parent) : SearchDialogBase(ctx, paren
     setObjectName("frmFind");
     setWindowTitle("Find");
 
-    auto* label = new QLabel("Fi&nd What:", this);
-    label->setObjectName("Label1");
-    text1_ = new QLineEdit(this);
-    text1_->setObjectName("Text1");
+    QLabel* label = NewLabel(this, "Label1", "Fi&nd What:");
+    text1_ = NewTextBox(this, "Text1");
     label->setBuddy(text1_);
 
-    find_ = new QPushButton("&Find", this);
-    find_->setObjectName("cmdFind");
+    find_ = NewButton(this, "cmdFind", "&Find");
     find_->setDefault(true);
     find_->setEnabled(false);
-    auto* cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName("cmdcancel");
+    QPushButton* cancel = NewButton(this, "cmdcancel", "&Cancel");
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(label, 0, 0);

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "builders/ui/dialog_widgets.h"
 #include "editor/find_replace.h"
 
 namespace quillane {
@@ -20,26 +21,18 @@ Replace::Replace(AppContext& ctx, QWidget* parent) : SearchDialogBase(ctx, paren
     setObjectName("Replace");
     setWindowTitle("Replace");
 
-    auto* findLabel = new QLabel("Fi&nd:", this);
-    findLabel->setObjectName("Label1");
-    text1_ = new QLineEdit(this);
-    text1_->setObjectName("Text1");
+    QLabel* findLabel = NewLabel(this, "Label1", "Fi&nd:");
+    text1_ = NewTextBox(this, "Text1");
     findLabel->setBuddy(text1_);
-    auto* replaceLabel = new QLabel("Re&place:", this);
-    replaceLabel->setObjectName("Label2");
-    text2_ = new QLineEdit(this);
-    text2_->setObjectName("Text2");
+    QLabel* replaceLabel = NewLabel(this, "Label2", "Re&place:");
+    text2_ = NewTextBox(this, "Text2");
     replaceLabel->setBuddy(text2_);
 
-    findNext_ = new QPushButton("&Find Next", this);
-    findNext_->setObjectName("Command1");
+    findNext_ = NewButton(this, "Command1", "&Find Next");
     findNext_->setDefault(true);
-    replace_ = new QPushButton("&Replace", this);
-    replace_->setObjectName("Command2");
-    replaceAll_ = new QPushButton("Replace &All", this);
-    replaceAll_->setObjectName("Command3");
-    cancel_ = new QPushButton("&Cancel", this);
-    cancel_->setObjectName("Command4");
+    replace_ = NewButton(this, "Command2", "&Replace");
+    replaceAll_ = NewButton(this, "Command3", "Replace &All");
+    cancel_ = NewButton(this, "Command4", "&Cancel");
     findNext_->setEnabled(false);
     replace_->setEnabled(false);
     replaceAll_->setEnabled(false);

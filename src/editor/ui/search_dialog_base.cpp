@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "builders/ui/dialog_widgets.h"
 #include "editor/find_replace.h"
 
 namespace quillane {
@@ -28,9 +29,7 @@ SearchDialogBase::SearchDialogBase(AppContext& ctx, QWidget* parent) : QDialog(p
     options->addWidget(down_);
 
     // The box shows the case rule in force, which outlives the dialogs.
-    matchCase_ = new QCheckBox("Match &Case", this);
-    matchCase_->setObjectName("chkCase");
-    matchCase_->setChecked(ctx_.search.matchCase);
+    matchCase_ = NewCheckBox(this, "chkCase", "Match &Case", ctx_.search.matchCase);
 
     connect(up_, &QRadioButton::toggled, this, [this](bool on) {
         if (on) SetSearchDirection(ctx_, 0);

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "builders/ui/dialog_widgets.h"
+
 namespace quillane {
 
 Convert::Convert(AppContext& ctx, QWidget* parent) : MakerDialog(ctx, parent), options_(new QButtonGroup(this)) {
@@ -55,18 +57,13 @@ Convert::Convert(AppContext& ctx, QWidget* parent) : MakerDialog(ctx, parent), o
         this);
     note->setWordWrap(true);
 
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("Command1");
+    QPushButton* ok = NewButton(this, "Command1", "&OK");
     ok->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName("Command2");
+    QPushButton* cancel = NewButton(this, "Command2", "&Cancel");
     connect(ok, &QPushButton::clicked, this, &Convert::convert);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = NewButtonRow({ok, cancel});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table);
     layout->addWidget(list);

@@ -22,7 +22,6 @@
 #include "makers/table_count.h"
 #include "makers/table_maker.h"
 #include "makers/table_preview.h"
-#include "makers/ui/maker_widgets.h"
 #include "makers/ui/pick_swatch.h"
 
 namespace quillane {
@@ -65,8 +64,7 @@ EditableComboBox* HTMLTable::propertyCombo(const char* name, CellProperty proper
 }
 
 QLineEdit* HTMLTable::propertyBox(const char* name, CellProperty property, int maxLength) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(name);
+    QLineEdit* box = NewTextBox(this, name);
     if (maxLength > 0) box->setMaxLength(maxLength);
     inputs_.push_back({.property = property, .box = box});
     return box;
@@ -90,8 +88,7 @@ void HTMLTable::buildControls() {
     grid_->setMinimumSize(480, 300);
     grid_->installEventFilter(this);
 
-    cellText_ = new QLineEdit(this);
-    cellText_->setObjectName("Text7");
+    cellText_ = NewTextBox(this, "Text7");
     cellText_->installEventFilter(this);
 
     // The cell properties.
@@ -103,8 +100,7 @@ void HTMLTable::buildControls() {
     QLineEdit* borderColor = propertyBox("Text2", CellProperty::BorderColor, kCellColorLength);
     QLineEdit* borderLight = propertyBox("Text3", CellProperty::BorderColorLight, kCellColorLength);
     QLineEdit* borderDark = propertyBox("Text8", CellProperty::BorderColorDark, kCellColorLength);
-    auto* header = new QCheckBox("Table Header", this);
-    header->setObjectName("Check2");
+    QCheckBox* header = NewCheckBox(this, "Check2", "Table Header");
     inputs_.push_back({.property = CellProperty::Header, .check = header});
     EditableComboBox* fontFace = propertyCombo("Combo3", CellProperty::FontFace, QFontDatabase::families());
     EditableComboBox* fontSize = propertyCombo("Combo4", CellProperty::FontSize, Numbers(1, 7));
@@ -123,13 +119,13 @@ void HTMLTable::buildControls() {
 
     auto* properties = new QGroupBox("Cell Properties", this);
     auto* pg = new QGridLayout(properties);
-    pg->addWidget(Caption("Row Span:", rowSpan, this), 0, 0);
+    pg->addWidget(NewCaption(this, "Row Span:", rowSpan), 0, 0);
     pg->addWidget(rowSpan, 0, 1);
-    pg->addWidget(Caption("Column Span:", colSpan, this), 1, 0);
+    pg->addWidget(NewCaption(this, "Column Span:", colSpan), 1, 0);
     pg->addWidget(colSpan, 1, 1);
-    pg->addWidget(Caption("Horizontal Align:", align, this), 2, 0);
+    pg->addWidget(NewCaption(this, "Horizontal Align:", align), 2, 0);
     pg->addWidget(align, 2, 1);
-    pg->addWidget(Caption("Vertical Align:", vAlign, this), 3, 0);
+    pg->addWidget(NewCaption(this, "Vertical Align:", vAlign), 3, 0);
     pg->addWidget(vAlign, 3, 1);
     pg->addWidget(new QLabel("Pick", this), 4, 2, Qt::AlignCenter);
     struct ColorRow {
@@ -144,7 +140,7 @@ void HTMLTable::buildControls() {
                                {"BorderColorDark:", borderDark, darkSwatch, true}};
     int row = 5;
     for (const ColorRow& c : colors) {
-        QLabel* label = Caption(c.caption, c.box, this);
+        QLabel* label = NewCaption(this, c.caption, c.box);
         pg->addWidget(label, row, 0);
         pg->addWidget(c.box, row, 1);
         pg->addWidget(c.swatch, row, 2);
@@ -155,24 +151,22 @@ void HTMLTable::buildControls() {
 
     auto* font = new QGroupBox("Font", this);
     auto* fg = new QGridLayout(font);
-    fg->addWidget(Caption("Name:", fontFace, this), 0, 0);
+    fg->addWidget(NewCaption(this, "Name:", fontFace), 0, 0);
     fg->addWidget(fontFace, 0, 1, 1, 2);
-    fg->addWidget(Caption("Size:", fontSize, this), 1, 0);
+    fg->addWidget(NewCaption(this, "Size:", fontSize), 1, 0);
     fg->addWidget(fontSize, 1, 1, 1, 2);
-    fg->addWidget(Caption("Color:", fontColor, this), 2, 0);
+    fg->addWidget(NewCaption(this, "Color:", fontColor), 2, 0);
     fg->addWidget(fontColor, 2, 1);
     fg->addWidget(fontSwatch, 2, 2);
 
     // The table's size and the grid's line sizes.
     auto* sizeFrame = new QGroupBox("Change size of Table:", this);
-    rowsBox_ = new QLineEdit(sizeFrame);
-    rowsBox_->setObjectName("Text9");
-    columnsBox_ = new QLineEdit(sizeFrame);
-    columnsBox_->setObjectName("Text10");
+    rowsBox_ = NewTextBox(sizeFrame, "Text9");
+    columnsBox_ = NewTextBox(sizeFrame, "Text10");
     auto* sg = new QGridLayout(sizeFrame);
-    sg->addWidget(Caption("Rows:", rowsBox_, sizeFrame), 0, 0);
+    sg->addWidget(NewCaption(sizeFrame, "Rows:", rowsBox_), 0, 0);
     sg->addWidget(rowsBox_, 0, 1);
-    sg->addWidget(Caption("Columns:", columnsBox_, sizeFrame), 1, 0);
+    sg->addWidget(NewCaption(sizeFrame, "Columns:", columnsBox_), 1, 0);
     sg->addWidget(columnsBox_, 1, 1);
 
     columnWidth_ = new QScrollBar(Qt::Horizontal, this);
@@ -190,11 +184,11 @@ void HTMLTable::buildControls() {
     rowHeight_->setValue(kRowHeight);
     rowHeight_->setToolTip("Row height");
 
-    auto* done = Button("Command1", "&Done", this);
+    auto* done = NewButton(this, "Command1", "&Done");
     done->setDefault(true);
-    auto* cancel = Button("Command2", "&Cancel", this);
-    auto* previewButton = Button("Command3", "&Preview Table", this);
-    auto* image = Button("Command4", "&Insert Image...", this);
+    auto* cancel = NewButton(this, "Command2", "&Cancel");
+    auto* previewButton = NewButton(this, "Command3", "&Preview Table");
+    auto* image = NewButton(this, "Command4", "&Insert Image...");
     QPushButton* help = addHelpButton();
 
     // Layout: the grid with its size bars on the left, the cell text below
@@ -204,7 +198,7 @@ void HTMLTable::buildControls() {
     gridArea->addWidget(rowHeight_, 0, 1);
     gridArea->addWidget(columnWidth_, 1, 0);
     auto* textRow = new QHBoxLayout;
-    textRow->addWidget(Caption("Cell Text:", cellText_, this));
+    textRow->addWidget(NewCaption(this, "Cell Text:", cellText_));
     textRow->addWidget(cellText_, 1);
     textRow->addWidget(image);
     auto* left = new QVBoxLayout;

@@ -4,19 +4,9 @@
 
 namespace quillane {
 
-PickSwatch::PickSwatch(QWidget* parent) : QLabel(parent) {
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(QFrame::Sunken);
-    setFixedSize(24, 20);
+PickSwatch::PickSwatch(QWidget* parent) : ColorSwatch(parent) {
     setCursor(Qt::PointingHandCursor);
     setToolTip("Pick");
-    setAutoFillBackground(true);
-    setColor(color_);
-}
-
-void PickSwatch::setColor(Rgb color) {
-    color_ = color;
-    setStyleSheet(QString("background-color: rgb(%1, %2, %3);").arg(color.r).arg(color.g).arg(color.b));
 }
 
 void PickSwatch::mousePressEvent(QMouseEvent* event) {
@@ -25,7 +15,7 @@ void PickSwatch::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    QLabel::mousePressEvent(event);
+    ColorSwatch::mousePressEvent(event);
 }
 
 }  // namespace quillane

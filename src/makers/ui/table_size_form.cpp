@@ -14,7 +14,6 @@
 #include "app/app_context.h"
 #include "builders/color_choice.h"
 #include "builders/ui/dialog_widgets.h"
-#include "makers/ui/maker_widgets.h"
 #include "makers/ui/pick_swatch.h"
 
 namespace quillane {
@@ -24,23 +23,10 @@ namespace {
 // The longest colour text, RRGGBB.
 constexpr int kColorTextLength = 6;
 
-// An editable list whose Enter goes on as the text boxes' does.
-EditableComboBox* EditableCombo(const char* name, const QStringList& items, QWidget* parent) {
-    EditableComboBox* combo = NewEditableCombo(parent, name, items);
-    EnterPressesDefault(combo);
-    return combo;
-}
-
 QStringList Percentages() {
     QStringList out;
     for (int p = 10; p <= 100; p += 10) out << QString::number(p) + "%";
     return out;
-}
-
-QLineEdit* LineEdit(const char* name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
 }
 
 QLabel* Note(const QString& text, QWidget* parent) {
@@ -73,7 +59,7 @@ TableSizeForm::TableSizeForm(AppContext& ctx, QWidget* parent)
 }
 
 QLineEdit* TableSizeForm::colorBox(const char* name) {
-    QLineEdit* box = LineEdit(name, this);
+    QLineEdit* box = NewTextBox(this, name);
     box->setMaxLength(kColorTextLength);
     return box;
 }
@@ -98,17 +84,17 @@ void TableSizeForm::buildWizard() {
     // Step 1: the size.
     auto* page1 = new QWidget(pages_);
     page1->setObjectName("Picture1");
-    rows_ = LineEdit("Text9", page1);
-    columns_ = LineEdit("Text10", page1);
-    auto* next1 = Button("Command7", "&Next >>", page1);
+    rows_ = NewTextBox(page1, "Text9");
+    columns_ = NewTextBox(page1, "Text10");
+    auto* next1 = NewButton(page1, "Command7", "&Next >>");
     auto* g1 = new QGridLayout(page1);
     g1->addWidget(Note("Enter the number of Rows and Columns in your Table.  You can change the number of rows and "
                        "columns while you are inputting the cell contents later on.",
                        page1),
                   0, 0, 1, 2);
-    g1->addWidget(Caption("# of Rows:", rows_, page1), 1, 0);
+    g1->addWidget(NewCaption(page1, "# of Rows:", rows_), 1, 0);
     g1->addWidget(rows_, 1, 1);
-    g1->addWidget(Caption("# of Columns:", columns_, page1), 2, 0);
+    g1->addWidget(NewCaption(page1, "# of Columns:", columns_), 2, 0);
     g1->addWidget(columns_, 2, 1);
     g1->setRowStretch(3, 1);
     g1->addWidget(next1, 4, 1, Qt::AlignRight);
@@ -117,7 +103,7 @@ void TableSizeForm::buildWizard() {
     auto* page2 = new QWidget(pages_);
     page2->setObjectName("Picture2");
     auto* captionFrame = new QGroupBox("Table Caption", page2);
-    caption_ = LineEdit("Text1", captionFrame);
+    caption_ = NewTextBox(captionFrame, "Text1");
     above_ = new QRadioButton("Put the caption above the table", captionFrame);
     above_->setObjectName("Option1");
     below_ = new QRadioButton("Put the caption below the table", captionFrame);
@@ -128,19 +114,18 @@ void TableSizeForm::buildWizard() {
     cf->addWidget(above_);
     cf->addWidget(below_);
     auto* borderFrame = new QGroupBox(page2);
-    border_ = new QCheckBox("Border", borderFrame);
-    border_->setObjectName("Check1");
-    auto* borderSize = EditableCombo("Combo1", Numbers(1, 10), borderFrame);
+    border_ = NewCheckBox(borderFrame, "Check1", "Border");
+    auto* borderSize = NewEditableCombo(borderFrame, "Combo1", Numbers(1, 10), PressDefaultButton(this));
     borderSize_ = [borderSize] { return borderSize->currentText(); };
     borderSizeInput_ = borderSize;
     auto* bf = new QGridLayout(borderFrame);
     bf->addWidget(Note("If you wish to have borders around your table and table cells, specify below:", borderFrame),
                   0, 0, 1, 3);
     bf->addWidget(border_, 1, 0);
-    bf->addWidget(Caption("Border Size:", borderSize, borderFrame), 1, 1);
+    bf->addWidget(NewCaption(borderFrame, "Border Size:", borderSize), 1, 1);
     bf->addWidget(borderSize, 1, 2);
-    auto* previous2 = Button("Command8", "<< &Previous", page2);
-    auto* next2 = Button("Command3", "&Next >>", page2);
+    auto* previous2 = NewButton(page2, "Command8", "<< &Previous");
+    auto* next2 = NewButton(page2, "Command3", "&Next >>");
     auto* g2 = new QGridLayout(page2);
     g2->addWidget(captionFrame, 0, 0, 1, 2);
     g2->addWidget(borderFrame, 1, 0, 1, 2);
@@ -151,29 +136,29 @@ void TableSizeForm::buildWizard() {
     auto* page3 = new QWidget(pages_);
     page3->setObjectName("Picture3");
     auto* dimensions = new QGroupBox("Enter the dimensions of the table", page3);
-    width_ = EditableCombo("Combo3", Percentages(), dimensions);
-    height_ = EditableCombo("Combo4", Percentages(), dimensions);
+    width_ = NewEditableCombo(dimensions, "Combo3", Percentages(), PressDefaultButton(this));
+    height_ = NewEditableCombo(dimensions, "Combo4", Percentages(), PressDefaultButton(this));
     auto* df = new QGridLayout(dimensions);
-    df->addWidget(Caption("Table Width (specified in pixels or percentage of browser width):", width_, dimensions),
+    df->addWidget(NewCaption(dimensions, "Table Width (specified in pixels or percentage of browser width):", width_),
                   0, 0);
     df->addWidget(width_, 0, 1);
-    df->addWidget(Caption("Table Height (specified in pixels or percentage of browser height):", height_, dimensions),
+    df->addWidget(NewCaption(dimensions, "Table Height (specified in pixels or percentage of browser height):", height_),
                   1, 0);
     df->addWidget(height_, 1, 1);
     auto* spacingFrame = new QGroupBox(page3);
-    spacing_ = LineEdit("Text2", spacingFrame);
-    padding_ = LineEdit("Text3", spacingFrame);
+    spacing_ = NewTextBox(spacingFrame, "Text2");
+    padding_ = NewTextBox(spacingFrame, "Text3");
     auto* sf = new QGridLayout(spacingFrame);
     sf->addWidget(Note("Cell Spacing is the amount of space between each cell.", spacingFrame), 0, 0, 1, 2);
-    sf->addWidget(Caption("Cell Spacing (specified in pixels):", spacing_, spacingFrame), 1, 0);
+    sf->addWidget(NewCaption(spacingFrame, "Cell Spacing (specified in pixels):", spacing_), 1, 0);
     sf->addWidget(spacing_, 1, 1);
     sf->addWidget(Note("Cell Padding is the amount of space between the cell borders and the cell contents.",
                        spacingFrame),
                   2, 0, 1, 2);
-    sf->addWidget(Caption("Cell Padding (specified in pixels):", padding_, spacingFrame), 3, 0);
+    sf->addWidget(NewCaption(spacingFrame, "Cell Padding (specified in pixels):", padding_), 3, 0);
     sf->addWidget(padding_, 3, 1);
-    auto* previous3 = Button("Command6", "<< &Previous", page3);
-    auto* next3 = Button("Command4", "&Next >>", page3);
+    auto* previous3 = NewButton(page3, "Command6", "<< &Previous");
+    auto* next3 = NewButton(page3, "Command4", "&Next >>");
     auto* g3 = new QGridLayout(page3);
     g3->addWidget(dimensions, 0, 0, 1, 2);
     g3->addWidget(spacingFrame, 1, 0, 1, 2);
@@ -200,8 +185,8 @@ void TableSizeForm::buildWizard() {
                                 {"*BorderColorLight:", borderColorLight_, "Label17", true},
                                 {"*BorderColorDark:", borderColorDark_, "Label18", true}});
     cg->addWidget(new QLabel("* Only supported by Internet Explorer", colors), r, 0, 1, 3);
-    auto* previous4 = Button("Command5", "<< &Previous", page4);
-    auto* finishButton = Button("Command1", "&Next >>", page4);
+    auto* previous4 = NewButton(page4, "Command5", "<< &Previous");
+    auto* finishButton = NewButton(page4, "Command1", "&Next >>");
     auto* g4 = new QGridLayout(page4);
     g4->addWidget(colors, 0, 0, 1, 2);
     g4->addWidget(previous4, 1, 0, Qt::AlignLeft);
@@ -227,7 +212,7 @@ void TableSizeForm::buildWizard() {
 
 int TableSizeForm::addColorRows(QGroupBox* colors, QGridLayout* grid, int row, std::initializer_list<ColorRow> rows) {
     for (const ColorRow& color : rows) {
-        QLabel* label = Caption(color.caption, color.box, colors);
+        QLabel* label = NewCaption(colors, color.caption, color.box);
         PickSwatch* s = swatch(color.swatch, color.box);
         color.box->setParent(colors);
         s->setParent(colors);
@@ -244,40 +229,39 @@ void TableSizeForm::buildSinglePage() {
     auto* page = new QWidget(this);
     page->setObjectName("Picture5");
 
-    rows_ = LineEdit("Text12", page);
-    columns_ = LineEdit("Text11", page);
-    border_ = new QCheckBox("Border", page);
-    border_->setObjectName("Check2");
-    QLineEdit* borderSize = LineEdit("Text13", page);
+    rows_ = NewTextBox(page, "Text12");
+    columns_ = NewTextBox(page, "Text11");
+    border_ = NewCheckBox(page, "Check2", "Border");
+    QLineEdit* borderSize = NewTextBox(page, "Text13");
     borderSize_ = [borderSize] { return borderSize->text(); };
     borderSizeInput_ = borderSize;
-    QLabel* borderSizeLabel = Caption("Border Size:", borderSize, page);
+    QLabel* borderSizeLabel = NewCaption(page, "Border Size:", borderSize);
     borderInputs_ = {borderSizeLabel, borderSize};
-    spacing_ = LineEdit("Text14", page);
-    padding_ = LineEdit("Text15", page);
-    width_ = EditableCombo("Combo5", Percentages(), page);
-    height_ = EditableCombo("Combo2", Percentages(), page);
+    spacing_ = NewTextBox(page, "Text14");
+    padding_ = NewTextBox(page, "Text15");
+    width_ = NewEditableCombo(page, "Combo5", Percentages(), PressDefaultButton(this));
+    height_ = NewEditableCombo(page, "Combo2", Percentages(), PressDefaultButton(this));
 
     auto* size = new QGridLayout;
     size->addWidget(new QLabel("Enter the number of Rows and Columns in your Table:", page), 0, 0, 1, 4);
-    size->addWidget(Caption("# of Rows:", rows_, page), 1, 0);
+    size->addWidget(NewCaption(page, "# of Rows:", rows_), 1, 0);
     size->addWidget(rows_, 1, 1);
-    size->addWidget(Caption("# of Columns:", columns_, page), 1, 2);
+    size->addWidget(NewCaption(page, "# of Columns:", columns_), 1, 2);
     size->addWidget(columns_, 1, 3);
     size->addWidget(border_, 2, 0);
     size->addWidget(borderSizeLabel, 2, 2);
     size->addWidget(borderSize, 2, 3);
-    size->addWidget(Caption("Cell Spacing:", spacing_, page), 3, 0);
+    size->addWidget(NewCaption(page, "Cell Spacing:", spacing_), 3, 0);
     size->addWidget(spacing_, 3, 1);
-    size->addWidget(Caption("Cell Padding:", padding_, page), 3, 2);
+    size->addWidget(NewCaption(page, "Cell Padding:", padding_), 3, 2);
     size->addWidget(padding_, 3, 3);
-    size->addWidget(Caption("Table Width:", width_, page), 4, 0);
+    size->addWidget(NewCaption(page, "Table Width:", width_), 4, 0);
     size->addWidget(width_, 4, 1);
-    size->addWidget(Caption("Table Height:", height_, page), 4, 2);
+    size->addWidget(NewCaption(page, "Table Height:", height_), 4, 2);
     size->addWidget(height_, 4, 3);
 
     auto* captionFrame = new QGroupBox("Table Caption", page);
-    caption_ = LineEdit("Text16", captionFrame);
+    caption_ = NewTextBox(captionFrame, "Text16");
     above_ = new QRadioButton("Align Top", captionFrame);
     above_->setObjectName("Option3");
     below_ = new QRadioButton("Align Bottom", captionFrame);
@@ -300,9 +284,9 @@ void TableSizeForm::buildSinglePage() {
                   {"BorderColorLight:", borderColorLight_, "Label37", true},
                   {"BorderColorDark:", borderColorDark_, "Label38", true}});
 
-    auto* continueButton = Button("Command9", "Co&ntinue...", page);
+    auto* continueButton = NewButton(page, "Command9", "Co&ntinue...");
     continueButton->setDefault(true);
-    auto* cancel = Button("Command2", "&Cancel", page);
+    auto* cancel = NewButton(page, "Command2", "&Cancel");
     connect(continueButton, &QPushButton::clicked, this, &TableSizeForm::finish);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
