@@ -18,9 +18,10 @@ namespace quillane {
 struct AppContext;
 
 // The kit of controls every dialog builds with, so that a text box, a list or
-// a button behaves the same in all of them. Each maker names the control (the
-// name tests and the help meet) and gives it its parent at once: controls
-// join the tab order in the order they are made.
+// a button behaves the same in all of them. Each maker gives the control its
+// objectName (by which tests find it) and its parent at once: controls join
+// the tab order in the order they are made. The colour swatch and the colour
+// box are in color_swatch.h and color_box.h beside this file.
 
 // A text box.
 QLineEdit* NewTextBox(QWidget* parent, const QString& name);

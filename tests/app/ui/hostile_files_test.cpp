@@ -122,7 +122,7 @@ private slots:
     void failingCommandIsReportedAndEveryWindowStays() {
         UiTestApp app;
         NewDocument(app.ctx);
-        app.commands.add("FileOpen", [](AppContext&, DocumentView*) { throw std::bad_alloc(); });
+        app.commands.replace("FileOpen", [](AppContext&, DocumentView*) { throw std::bad_alloc(); });
         QVERIFY(app.editorHasKeyboard());
         TypeInFocus("kept");
         Press(Qt::Key_O, Qt::ControlModifier);

@@ -68,7 +68,6 @@ private slots:
     // Maker, whose Done inserts the table with the caret after "</TABLE>".
     void tableMakerFromTheDocumentMenu() {
         UiTestApp app;
-        RegisterTableDialogs(app.commands, &app.window);
         // A window made now has the item enabled.
         NewDocument(app.ctx);
         Form2* form = app.active();
