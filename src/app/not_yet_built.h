@@ -13,9 +13,6 @@ namespace quillane {
 inline constexpr auto kNotYetBuilt = std::to_array<std::string_view>({
     // Global find and replace.
     "mnuGlobalReplace",
-    // The form maker and the frames maker.
-    "mnuForm",
-    "mnuFrameMaker",
     // The Preferences dialog and the file properties.
     "mnuPrefs",
     "mnuViewFileProps",
