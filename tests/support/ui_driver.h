@@ -79,6 +79,8 @@ bool Click(QWidget& root, const char* name, const Where& at = Where::current());
 // with `modifiers` for Shift+click and the like.
 bool ClickAt(QWidget* control, QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
              const Where& at = Where::current());
+// A double-click at `point` of the control.
+bool DoubleClickAt(QWidget* control, QPoint point, const Where& at = Where::current());
 
 // The text a text box or combo box shows.
 QString Shown(const QWidget* root, const char* name, const Where& at = Where::current());
