@@ -60,8 +60,10 @@ struct OneDocumentShell : Shell {
     std::string recentEntryCaption(int) const override { return {}; }
     TwipsRect geometry() const override { return {}; }
     void setGeometry(const TwipsRect&) override {}
+    void showMainWindow() override {}
     int screenWidthTwips() const override { return 15360; }
     int screenHeightTwips() const override { return 11520; }
+    std::vector<TwipsRect> screenAreasTwips() const override { return {{0, 0, 15360, 11520}}; }
     std::string programFolder() const override { return "./"; }
 
 private:
