@@ -12,6 +12,9 @@
 // hidden or disabled, or when the keyboard did not arrive where it was sent.
 // Each returns whether it succeeded, for the test that wants to stop there
 // (QVERIFY(Type(...))); a failure is recorded against the test's own line.
+//
+// The windows to drive: ui_test_app.h (the real main window over the scripted
+// platform) and ui_fixture.h (one dialog over the fakes and the real editor).
 #include <QApplication>
 #include <QString>
 #include <QtTest>
