@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
         }
     }
     if (ReadAll(path) != saved) Fail("the saved page differs from the document");
-    if (!app.messages.texts.empty()) Fail("Save showed a message");
+    if (!app.messages.shown.empty()) Fail("Save showed a message");
     std::fprintf(stderr, "%zu bytes, best of %d: File > Save %.1f ms, plain write+fsync+rename %.1f ms\n",
                  saved.size(), kRuns, window * 1e3, bare * 1e3);
     std::printf("save_10mb: %.2f\n", window / bare);

@@ -1,33 +1,16 @@
 #pragma once
 // The real main window for the benchmarks of what the user waits for: the
-// program's windows and commands over a quiet platform, settings in memory.
+// program's windows and commands over the tests' scripted platform, settings
+// in memory.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <map>
 #include <string>
 
-#include "app/command_table.h"
-#include "app/commands.h"
-#include "app/start_sequence.h"
-#include "app/ui/main_window.h"
-#include "app/ui/ui_commands.h"
 #include "bench_support.h"
-#include "editor/ui/document_window.h"
+#include "support/ui_test_app.h"
 
 namespace quillane::bench {
-
-// Settings held in memory: the defaults but for what is put.
-struct MemoryStore : SettingsBackend {
-    std::string get(const std::string& section, const std::string& key, const std::string& fallback) const override {
-        auto it = values.find(section + '/' + key);
-        return it == values.end() ? fallback : it->second;
-    }
-    void put(const std::string& section, const std::string& key, const std::string& value) override {
-        values[section + '/' + key] = value;
-    }
-    std::map<std::string, std::string> values;
-};
 
 // Runs the event loop until `done` holds or `seconds` have passed; false on
 // the time running out.
@@ -60,18 +43,13 @@ inline bool PostKeyToFocus(char letter) {
 }
 
 // MDIForm1 after the start sequence with the default settings, as a user who
-// has turned off the start screen and the tip of the day sees it.
-struct WindowApp {
-    explicit WindowApp(const std::string& workingFolder) {
-        store.put("Miscellaneous", "MainMenuBox", "off");
-        store.put("Miscellaneous", "TipOfTheDay", "off");
-        store.put("Directory", "WorkingDirectory", workingFolder);
-        RegisterCoreCommands(commands);
-        RegisterUiCommands(commands, ctx, window);
-        window.attach(ctx, commands);
-        window.show();
-        StartProgram(ctx, {});
-    }
+// has turned off the start screen and the tip of the day sees it: the test
+// fixture's program, working in `workingFolder`.
+struct WindowApp : testing::UiTestApp {
+    explicit WindowApp(const std::string& workingFolder)
+        : UiTestApp({}, [&](testing::MemorySettings& store) {
+              store.put("Directory", "WorkingDirectory", workingFolder);
+          }) {}
 
     // Closes the active document window without asking about changes.
     void closeActive() {
@@ -84,17 +62,6 @@ struct WindowApp {
         // editor would go on with idle work while the next figure is taken.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-
-    RecordedMessages messages;
-    NoDialogs dialogs;
-    MemoryStore store;
-    NoLauncher launcher;
-    NoClipboard clipboard;
-    SystemClock clock;
-    NoHelp help;
-    MDIForm1 window;
-    AppContext ctx{Platform{window, messages, dialogs, store, launcher, clipboard, clock, help}};
-    CommandTable commands;
 };
 
 }  // namespace quillane::bench

@@ -181,6 +181,12 @@ bool ClickAt(QWidget* control, QPoint point, Qt::KeyboardModifiers modifiers, co
     return true;
 }
 
+bool DoubleClickAt(QWidget* control, QPoint point, const Where& at) {
+    if (!Usable(control, at) || !Activate(control, at)) return false;
+    QTest::mouseDClick(control, Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
+
 bool Click(QWidget* control, const Where& at) {
     if (!Usable(control, at)) return false;
     return ClickAt(control, ClickPoint(control), Qt::NoModifier, at);

@@ -12,6 +12,9 @@
 // hidden or disabled, or when the keyboard did not arrive where it was sent.
 // Each returns whether it succeeded, for the test that wants to stop there
 // (QVERIFY(Type(...))); a failure is recorded against the test's own line.
+//
+// The windows to drive: ui_test_app.h (the real main window over the scripted
+// platform) and ui_fixture.h (one dialog over the fakes and the real editor).
 #include <QApplication>
 #include <QString>
 #include <QtTest>
@@ -79,6 +82,8 @@ bool Click(QWidget& root, const char* name, const Where& at = Where::current());
 // with `modifiers` for Shift+click and the like.
 bool ClickAt(QWidget* control, QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
              const Where& at = Where::current());
+// A double-click at `point` of the control.
+bool DoubleClickAt(QWidget* control, QPoint point, const Where& at = Where::current());
 
 // The text a text box or combo box shows.
 QString Shown(const QWidget* root, const char* name, const Where& at = Where::current());

@@ -66,7 +66,7 @@ private slots:
         QVERIFY(Choose(&dialog, "File1", "plain.qlt"));
         if (doubleClick) {
             const QPoint at = list->visualItemRect(plain).center();
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            DoubleClickAt(list->viewport(), at);
         } else {
             Click(dialog, "Command1");
         }

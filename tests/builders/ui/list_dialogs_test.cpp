@@ -362,14 +362,14 @@ void ListDialogsTest::doubleClickResetsTheChoices() {
     d.show();
     Choose(&d, "Option1");
     Type(&d, "Text2", "5");
-    QTest::mouseDClick(&d, Qt::LeftButton, {}, QPoint(2, 2));
+    DoubleClickAt(&d, QPoint(2, 2));
     for (QRadioButton* option : d.findChildren<QRadioButton*>()) QVERIFY(!option->isChecked());
     QCOMPARE(Shown(&d, "Text2"), QString("1"));
 
     Bulleted b(f.app.ctx, f.view);
     b.show();
     Choose(&b, "Option3");
-    QTest::mouseDClick(&b, Qt::LeftButton, {}, QPoint(2, 2));
+    DoubleClickAt(&b, QPoint(2, 2));
     for (QRadioButton* option : b.findChildren<QRadioButton*>()) QVERIFY(!option->isChecked());
 }
 
