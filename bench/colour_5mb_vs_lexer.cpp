@@ -56,8 +56,12 @@ int main(int argc, char** argv) {
     lexed.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, uintptr_t(page.size()), page.data());
 
     // The lexer restyles everything once its old styles are cleared
-    // (untimed); ColorTags always restyles everything.
-    const double colour = bench::BestSeconds(kRuns, [] {}, [&] { ColorTags(app.ctx, app.view); });
+    // (untimed); ColorTags always restyles everything. The editor takes what
+    // ColorTags leaves for idle time at once, so that the whole page counts.
+    const double colour = bench::BestSeconds(kRuns, [] {}, [&] {
+        ColorTags(app.ctx, app.view);
+        app.editor().flushPendingStyles();
+    });
     const double lexing =
         bench::BestSeconds(kRuns, [&] { lexed.SendScintilla(QsciScintillaBase::SCI_CLEARDOCUMENTSTYLE); },
                            [&] { lexed.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L); });

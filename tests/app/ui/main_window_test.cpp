@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <QApplication>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -13,6 +15,8 @@
 #include "app/new_page_text.h"
 #include "app/recent_files.h"
 #include "editor/document_lifecycle.h"
+#include "editor/file_commands.h"
+#include "editor/tag_colouring.h"
 #include "platform/twips.h"
 #include "app/ui/status_panels.h"
 #include "app/ui/templates_dialog.h"
@@ -103,6 +107,48 @@ private slots:
         QCOMPARE(app.editor().text(), std::string("<P>hello</P>\r\n"));
         QVERIFY(!app.slot(2).modified);
         QCOMPARE(app.window.currentMenuBar(), app.active()->menuBar());
+    }
+
+    // A large page opened with colouring on takes keys at once: its colours
+    // are worked out while idle, end as one pass over the opened text gives
+    // them (typed text plain), and a missing quote is told once, after the
+    // whole run. Refresh Tag Colors gives the complete colours to a reader
+    // right after it.
+    void largePageIsColouredWhileIdleAndTellsOnce() {
+        TempFolder folder;
+        std::string page;
+        while (page.size() < 1500000) page += "<P ALIGN=\"left\">Some <B>bold</B> words<!-- note --></P>\r\n";
+        page += "<A HREF=\"x>y</A>\r\n";
+        const std::string path = folder.write("page.htm", page);
+        UiTestApp app;
+        QVERIFY(app.activate());
+        QVERIFY(OpenDocumentFile(app.ctx, path) != nullptr);
+        QsciEditorControl& ed = app.editor();
+        QVERIFY(ed.stylesPending());
+        QVERIFY(app.messages.shown.empty());
+        QVERIFY(!app.slot(2).modified);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&ed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+        QCOMPARE(ed.textView().substr(0, 2), std::string_view("x<"));
+        QVERIFY(app.slot(2).modified);
+        QTRY_VERIFY_WITH_TIMEOUT(!ed.stylesPending(), 20000);
+        QTRY_COMPARE(app.messages.shown.size(), std::size_t(1));
+        QCOMPARE(app.messages.shown[0].text, std::string(kMissingQuotesMessage));
+
+        const std::vector<StyleSpan> spans = ComputeTagColours(page, {}).spans;
+        std::vector<int> expected(page.size(), kPlainTextStyle);
+        for (const StyleSpan& span : spans)
+            std::fill(expected.begin() + long(span.start), expected.begin() + long(span.start + span.length), span.style);
+        expected.insert(expected.begin(), kPlainTextStyle);
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            if (ed.styleAt(i) != expected[i]) QFAIL(qPrintable(QString("style %1 at %2").arg(ed.styleAt(i)).arg(i)));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QCOMPARE(ed.styleAt(1), int(kTagStyle));
+        QCOMPARE(ed.styleAt(ed.length() - 8), int(kQuotedValueStyle));
+        QTRY_COMPARE(app.messages.shown.size(), std::size_t(2));
+        QTest::qWait(50);
+        QCOMPARE(app.messages.shown.size(), std::size_t(2));
     }
 
     void typingMarksModifiedAndShowsTheLength() {
