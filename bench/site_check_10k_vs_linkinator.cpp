@@ -7,6 +7,7 @@
 // (target: at most 0.1) on stdout; times and peak memory on stderr.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "core_bench_support.h"
@@ -18,6 +19,8 @@ using namespace quillane;
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--check") == 0) return bench::RunCheckChild(argv[2], argv[3]);
     bench::core::ScratchFolder root;
+    // linkchecker, started as the superuser, reads as nobody.
+    std::filesystem::permissions(root.path, std::filesystem::perms(0755));
     const std::string folder = root.file("site/");
     const bench::GeneratedSite site = bench::GenerateSite(folder, 20, 5, 100);
 

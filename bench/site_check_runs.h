@@ -124,9 +124,13 @@ inline CheckRun RunLinkinator(const std::string& folder, const std::string& work
         for (std::string cell; std::getline(split, cell, ',');) cells.push_back(cell);
         if (cells.size() < 3 || cells[2] != "BROKEN") continue;
         std::string url = cells[0];
-        auto host = url.find("://");
-        auto path = host == std::string::npos ? std::string::npos : url.find('/', host + 3);
-        if (path != std::string::npos) run.missing.insert(PercentDecoded(url.substr(path + 1)));
+        if (url.size() >= 2 && url.front() == '"' && url.back() == '"') url = url.substr(1, url.size() - 2);
+        // Given a folder, it names what it found by the folder's path.
+        std::string bare = folder.substr(0, folder.size() - 1);
+        if (url.starts_with(folder)) url = url.substr(folder.size());
+        else if (url.starts_with(bare.substr(1) + "/")) url = url.substr(bare.size());
+        else if (auto host = url.find("://"); host != std::string::npos) url = url.substr(url.find('/', host + 3) + 1);
+        run.missing.insert(PercentDecoded(url));
     }
     return run;
 }
@@ -158,11 +162,12 @@ inline CheckRun RunLinkchecker(const std::string& folder, const std::string& wor
 
 // Prints what one set has that the other lacks; true when they agree.
 inline bool SameMissing(const char* name, const std::set<std::string>& expected, const std::set<std::string>& found) {
-    std::size_t shown = 0, differences = 0;
+    std::size_t missed = 0, extra = 0;
     for (const auto& m : expected)
-        if (!found.contains(m) && ++differences && shown++ < 5) std::fprintf(stderr, "  %s misses %s\n", name, m.c_str());
+        if (!found.contains(m) && missed++ < 3) std::fprintf(stderr, "  %s misses %s\n", name, m.c_str());
     for (const auto& m : found)
-        if (!expected.contains(m) && ++differences && shown++ < 5) std::fprintf(stderr, "  %s also reports %s\n", name, m.c_str());
+        if (!expected.contains(m) && extra++ < 3) std::fprintf(stderr, "  %s also reports %s\n", name, m.c_str());
+    const std::size_t differences = missed + extra;
     if (differences) std::fprintf(stderr, "%s: %zu differences\n", name, differences);
     return differences == 0;
 }
