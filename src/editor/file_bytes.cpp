@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +13,8 @@
 #include <new>
 #include <span>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -22,6 +25,8 @@ namespace {
 constexpr int kMaxLinkHops = 40;            // as the kernel allows
 constexpr std::size_t kTempBaseLength = 64;  // keeps the temporary name short
 constexpr std::size_t kReadChunk = 65536;      // one read past a file's stated size
+constexpr std::size_t kRenameThreads = 32;     // renames of a batch under way at once
+constexpr std::size_t kRenamesPerThread = 32;
 
 std::string ErrorText(int error) { return std::strerror(error); }
 
@@ -389,13 +394,29 @@ std::vector<FileWriteResult> AtomicWriteBatch::commit() {
     int flushError = 0;
     for (const auto& [device, fd] : disks_)
         if (syncfs(fd) != 0) flushError = errno;
-    for (Pending& pending : pending_) {
-        if (flushError != 0) {
+    if (flushError != 0) {
+        for (Pending& pending : pending_) {
             unlink(pending.staged.temp.c_str());
             results_[pending.index] = WriteFailure(FileStatus::Failed, flushError);
-        } else {
-            results_[pending.index] = PutInPlace(pending.staged);
         }
+    } else {
+        // A rename replacing a file whose blocks are on the disk waits for the
+        // journal (and, with online discard, for the device); renames made
+        // side by side wait together. Each file has its own result slot.
+        std::atomic<std::size_t> next{0};
+        auto rename = [this, &next] {
+            for (std::size_t i; (i = next++) < pending_.size();)
+                results_[pending_[i].index] = PutInPlace(pending_[i].staged);
+        };
+        const std::size_t helpers = std::min<std::size_t>(kRenameThreads - 1, pending_.size() / kRenamesPerThread);
+        std::vector<std::thread> threads;
+        try {
+            for (std::size_t k = 0; k < helpers; ++k) threads.emplace_back(rename);
+        } catch (const std::system_error&) {
+            // No more threads: this one does the rest.
+        }
+        rename();
+        for (std::thread& thread : threads) thread.join();
     }
     // And one more makes the new names last.
     if (flushError == 0 && !pending_.empty())

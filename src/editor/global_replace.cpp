@@ -21,8 +21,8 @@ constexpr const char* kReadOnlyMessage = "Read only file.  Use Save As to save t
 constexpr std::string_view kCrLf = "\r\n";
 // Files are put in place in batches: a few flushes for a whole site, while
 // the temporary files never take much room at once.
-constexpr std::size_t kBatchFiles = 4096;
-constexpr std::size_t kBatchBytes = std::size_t{128} << 20;
+constexpr std::size_t kBatchFiles = 65536;
+constexpr std::size_t kBatchBytes = std::size_t{256} << 20;
 constexpr std::size_t kListedSkips = 20;
 
 bool IsTooLarge(const std::string& path) {

@@ -1,5 +1,7 @@
 #include "site/site_check.h"
 
+#include <sys/stat.h>
+
 #include <deque>
 #include <string_view>
 #include <unordered_map>
@@ -149,8 +151,18 @@ private:
 
     void listPage(const std::string& path, const std::string& link, std::size_t foundOn) {
         if (!listed_.insert(path).second) return;
+        // The same file under another name (a folder linked into itself)
+        // is read once: a loop of links through it ends.
+        struct stat st {};
+        if (stat(path.c_str(), &st) == 0 && !files_.insert({st.st_dev, st.st_ino}).second) return;
         pages_.push_back({path, link, foundOn});
     }
+
+    struct FileIdHash {
+        std::size_t operator()(const std::pair<dev_t, ino_t>& id) const {
+            return std::hash<ino_t>()(id.second) ^ (std::hash<dev_t>()(id.first) << 1);
+        }
+    };
 
     // Each file is looked for once per check.
     bool exists(const std::string& path) {
@@ -166,6 +178,7 @@ private:
     SiteCheckResult& result_;
     std::deque<ListedPage> pages_;
     std::unordered_set<std::string> listed_;
+    std::unordered_set<std::pair<dev_t, ino_t>, FileIdHash> files_;
     std::unordered_map<std::string, bool> known_;
     ReportFile linkReport_;
     ReportFile brokenLinks_;

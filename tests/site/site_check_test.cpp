@@ -161,6 +161,16 @@ TEST(SiteCheckTest, AMainPageThatCannotBeRead) {
                                          "\r\n   Images:\r\n");
 }
 
+TEST(SiteCheckTest, AFolderLinkedIntoItselfIsReadOnce) {
+    TempFolder dir;
+    std::filesystem::create_directory_symlink(".", dir.path("loop"));
+    dir.write("index.htm", "<A HREF=\"loop/index.htm\">again</A><A HREF=\"loop/loop/other.htm\">o</A>");
+    dir.write("other.htm", "<A HREF=\"loop/other.htm\">self</A>");
+    SiteCheckResult result = SiteCheck(dir.path("index.htm"), dir.folder());
+    EXPECT_TRUE(result.rows.empty());
+    EXPECT_EQ(result.pages, 2u);
+}
+
 TEST(SiteCheckTest, StopKeepsWhatWasDone) {
     TempFolder dir;
     for (int i = 0; i < 10; ++i)
