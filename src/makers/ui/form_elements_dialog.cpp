@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "makers/ui/form_field_panel.h"
-#include "makers/ui/maker_widgets.h"
+#include "builders/ui/dialog_widgets.h"
 
 namespace quillane {
 
@@ -14,8 +14,8 @@ FormStuff::FormStuff(AppContext& ctx, FormFieldType type, QWidget* parent) : Mak
     setWindowTitle("Form Elements");
 
     auto* panel = new FormFieldPanel(ctx, FormDialogKind::FormElements, this);
-    QPushButton* done = Button("Command2", "&Done", this);
-    QPushButton* cancel = Button("Command1", "&Cancel", this);
+    QPushButton* done = NewButton(this, "Command2", "&Done");
+    QPushButton* cancel = NewButton(this, "Command1", "&Cancel");
     QPushButton* help = addHelpButton();
     for (QPushButton* button : {done, cancel}) button->setAutoDefault(false);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);

@@ -15,7 +15,7 @@
 #include "builders/ui/line_edit_bytes.h"
 #include "makers/form_flow.h"
 #include "makers/ui/form_widgets.h"
-#include "makers/ui/maker_widgets.h"
+#include "builders/ui/dialog_widgets.h"
 
 namespace quillane {
 
@@ -141,7 +141,7 @@ QGroupBox* FormFieldPanel::buildAttributes() {
         row.input = spec.widget;
         row.caption = spec.input == FormInput::FormText
                           ? WrappedCaption(Text(FormInputCaption(spec.input, false, dialog_)), spec.widget, frame, 34)
-                          : Caption(QString(), spec.widget, frame);
+                          : NewCaption(frame, QString(), spec.widget);
         row.caption->setObjectName(QString(spec.name) + "Label");
         row.marker = new QLabel(frame);
         row.marker->setObjectName(QString(spec.name) + "Marker");
@@ -174,10 +174,9 @@ void FormFieldPanel::buildControls() {
     previewLayout->addStretch();
     preview_->setMinimumWidth(fontMetrics().horizontalAdvance("Press this button to submit this form!") + 24);
 
-    insert_ = Button("Command3",
-                     dialog_ == FormDialogKind::FormElements ? "Insert Form &Element" : "Insert Form &Input Line", this);
-    insertOption_ = Button("Command6", "Insert &Option", this);
-    doneSelect_ = Button("Command7", "Done with &Select", this);
+    insert_ = NewButton(this, "Command3", dialog_ == FormDialogKind::FormElements ? "Insert Form &Element" : "Insert Form &Input Line");
+    insertOption_ = NewButton(this, "Command6", "Insert &Option");
+    doneSelect_ = NewButton(this, "Command7", "Done with &Select");
     connect(insert_, &QPushButton::clicked, this, &FormFieldPanel::insertField);
     connect(insertOption_, &QPushButton::clicked, this, &FormFieldPanel::insertOption);
     connect(doneSelect_, &QPushButton::clicked, this, &FormFieldPanel::closeSelect);

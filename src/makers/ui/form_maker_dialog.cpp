@@ -18,7 +18,7 @@
 #include "makers/form_start.h"
 #include "makers/ui/form_field_panel.h"
 #include "makers/ui/form_widgets.h"
-#include "makers/ui/maker_widgets.h"
+#include "builders/ui/dialog_widgets.h"
 
 namespace quillane {
 
@@ -113,7 +113,7 @@ QWidget* FormElement::buildStartPage() {
     emailLabel_->setObjectName("EmailLabel");
     emailLabel_->hide();
     email_->hide();
-    next_ = Button("Command4", "&Next >>", page);
+    next_ = NewButton(page, "Command4", "&Next >>");
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(methodFrame);
@@ -147,12 +147,12 @@ QWidget* FormElement::buildFieldPage() {
     types_->setObjectName("Combo1");
     for (FormFieldType type : kFormFieldTypes) types_->addItem(Text(FormFieldTypeName(type)));
     types_->setCurrentIndex(-1);
-    QLabel* typeLabel = Caption("Input Field Type:", types_, page);
+    QLabel* typeLabel = NewCaption(page, "Input Field Type:", types_);
     typeLabel->setObjectName("TypeLabel");
     panel_ = new FormFieldPanel(ctx_, FormDialogKind::FormMaker, page);
 
-    QPushButton* done = Button("Command2", "&Done with Form", page);
-    QPushButton* cancel = Button("Command1", "&Cancel", page);
+    QPushButton* done = NewButton(page, "Command2", "&Done with Form");
+    QPushButton* cancel = NewButton(page, "Command1", "&Cancel");
     QPushButton* help = addHelpButton();
     for (QPushButton* button : {done, cancel}) button->setAutoDefault(false);
     connect(done, &QPushButton::clicked, this, &FormElement::finishForm);

@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "makers/ui/maker_widgets.h"
+#include "builders/ui/dialog_widgets.h"
 
 namespace quillane {
 
 QLabel* WrappedCaption(const QString& text, QWidget* buddy, QWidget* parent, int widthInChars) {
-    QLabel* label = Caption(text, buddy, parent);
+    QLabel* label = NewCaption(parent, text, buddy);
     label->setWordWrap(true);
     // A wrapped label's size hint does not follow its width: a dialog sized
     // from it cuts lines off. At this width or wider the lines fit.

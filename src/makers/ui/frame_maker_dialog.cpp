@@ -15,7 +15,7 @@
 #include "makers/ui/frame_previews.h"
 #include "makers/ui/frame_properties_dialog.h"
 #include "makers/ui/frame_widgets.h"
-#include "makers/ui/maker_widgets.h"
+#include "builders/ui/dialog_widgets.h"
 
 namespace quillane {
 
@@ -46,11 +46,11 @@ FrameMakerDialog::FrameMakerDialog(AppContext& ctx, QWidget* parent) : MakerDial
     spacing_->setObjectName("Text1");
     auto* pf = new QGridLayout(properties);
     pf->addWidget(border_, 0, 0, 1, 2);
-    pf->addWidget(Caption("Space between Frames (pixels):", spacing_, properties), 1, 0);
+    pf->addWidget(NewCaption(properties, "Space between Frames (pixels):", spacing_), 1, 0);
     pf->addWidget(spacing_, 1, 1);
 
-    auto* ok = Button("Command2", "&OK", this);
-    auto* cancel = Button("Command1", "&Cancel", this);
+    auto* ok = NewButton(this, "Command2", "&OK");
+    auto* cancel = NewButton(this, "Command1", "&Cancel");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &FrameMakerDialog::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

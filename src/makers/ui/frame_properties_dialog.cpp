@@ -14,7 +14,6 @@
 #include "builders/ui/image_dialog_base.h"
 #include "makers/ui/frame_previews.h"
 #include "makers/ui/frame_widgets.h"
-#include "makers/ui/maker_widgets.h"
 
 namespace quillane {
 
@@ -68,11 +67,11 @@ FramePropertiesDialog::FramePropertiesDialog(AppContext& ctx, const FrameLayoutF
     noResize_ = new QCheckBox("No Resize", layoutFrame);
     noResize_->setObjectName("Check1");
     auto* lf = new QGridLayout(layoutFrame);
-    lf->addWidget(Caption("Scrollbars:", scrolling_, layoutFrame), 0, 0);
+    lf->addWidget(NewCaption(layoutFrame, "Scrollbars:", scrolling_), 0, 0);
     lf->addWidget(scrolling_, 0, 1);
-    lf->addWidget(Caption("Margin Height:", marginHeight_, layoutFrame), 1, 0);
+    lf->addWidget(NewCaption(layoutFrame, "Margin Height:", marginHeight_), 1, 0);
     lf->addWidget(marginHeight_, 1, 1);
-    lf->addWidget(Caption("Margin Width:", marginWidth_, layoutFrame), 2, 0);
+    lf->addWidget(NewCaption(layoutFrame, "Margin Width:", marginWidth_), 2, 0);
     lf->addWidget(marginWidth_, 2, 1);
     lf->addWidget(noResize_, 3, 0, 1, 2);
 
@@ -81,8 +80,8 @@ FramePropertiesDialog::FramePropertiesDialog(AppContext& ctx, const FrameLayoutF
     QFont bold = corner_->font();
     bold.setBold(true);
     corner_->setFont(bold);
-    auto* enter = Button("Command1", "Enter Frame Properties", this);
-    auto* cancel = Button("Command2", "&Cancel", this);
+    auto* enter = NewButton(this, "Command1", "Enter Frame Properties");
+    auto* cancel = NewButton(this, "Command2", "&Cancel");
     enter->setDefault(true);
     connect(enter, &QPushButton::clicked, this, &FramePropertiesDialog::enterFrame);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -16,7 +16,6 @@
 #include "makers/frames_page.h"
 #include "makers/ui/frame_previews.h"
 #include "makers/ui/frame_widgets.h"
-#include "makers/ui/maker_widgets.h"
 
 namespace quillane {
 
@@ -39,7 +38,7 @@ FrameTemplateDialog::FrameTemplateDialog(AppContext& ctx, QWidget* parent) : Mak
     list_->setMinimumWidth(list_->sizeHintForColumn(0) + 2 * list_->frameWidth() + 8);
     auto* l1 = new QVBoxLayout(layouts);
     l1->setContentsMargins(0, 0, 0, 0);
-    l1->addWidget(Caption("Frame Configuration:", list_, layouts));
+    l1->addWidget(NewCaption(layouts, "Frame Configuration:", list_));
     l1->addWidget(list_);
 
     // Step 2: the URLs the layout uses.
@@ -51,7 +50,7 @@ FrameTemplateDialog::FrameTemplateDialog(AppContext& ctx, QWidget* parent) : Mak
         const QByteArray browseName = "Browse(" + QByteArray::number(i) + ")";
         EditableComboBox* box = FrameUrlBox(ctx, boxName.constData(), urls);
         QPushButton* browse = FrameBrowseButton(ctx, browseName.constData(), box, urls);
-        QLabel* caption = Caption(TemplateUrlCaption(static_cast<TemplateFrame>(i)), box, urls);
+        QLabel* caption = NewCaption(urls, TemplateUrlCaption(static_cast<TemplateFrame>(i)), box);
         g2->addWidget(caption, 2 * i, 0, 1, 2);
         g2->addWidget(box, 2 * i + 1, 0);
         g2->addWidget(browse, 2 * i + 1, 1);
@@ -82,9 +81,9 @@ FrameTemplateDialog::FrameTemplateDialog(AppContext& ctx, QWidget* parent) : Mak
     auto* df = new QVBoxLayout(descriptionFrame);
     df->addWidget(description_);
 
-    previous_ = Button("Command2", "< &Previous", this);
-    next_ = Button("Command1", kNextCaption, this);
-    auto* cancel = Button("Command3", "&Cancel", this);
+    previous_ = NewButton(this, "Command2", "< &Previous");
+    next_ = NewButton(this, "Command1", kNextCaption);
+    auto* cancel = NewButton(this, "Command3", "&Cancel");
     next_->setDefault(true);
     connect(previous_, &QPushButton::clicked, this, [this] { showStep(step_ - 1); });
     connect(next_, &QPushButton::clicked, this, &FrameTemplateDialog::next);

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "makers/ui/maker_widgets.h"
+#include "builders/ui/dialog_widgets.h"
 
 namespace quillane {
 
@@ -14,8 +14,8 @@ FramesChooser::FramesChooser(AppContext& ctx, QWidget* parent) : MakerDialog(ctx
     setWindowTitle("Frames");
     auto* question = new QLabel("How do you want to make your Frames?", this);
     question->setObjectName("Label1");
-    auto* templates = Button("Command2", "Custom-made Frames templates", this);
-    auto* yourself = Button("Command1", "Do-it-yourself", this);
+    auto* templates = NewButton(this, "Command2", "Custom-made Frames templates");
+    auto* yourself = NewButton(this, "Command1", "Do-it-yourself");
     connect(templates, &QPushButton::clicked, this, [this] { choose(Choice::Templates); });
     connect(yourself, &QPushButton::clicked, this, [this] { choose(Choice::DoItYourself); });
     templates->setDefault(true);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/not_yet_built.h"
-#include "app/ui/ui_test_app.h"
+#include "support/ui_test_app.h"
 #include "editor/menu_tree.h"
 
 using namespace quillane;

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/ui_test_app.h"
+#include "support/ui_test_app.h"
 #include "makers/form_fields.h"
 #include "makers/form_start.h"
 #include "makers/ui/form_dialog_commands.h"

@@ -13,7 +13,7 @@
 #include <functional>
 #include <iterator>
 
-#include "app/ui/ui_test_app.h"
+#include "support/ui_test_app.h"
 #include "editor/tag_colouring.h"
 #include "makers/frames_page.h"
 #include "makers/ui/frame_dialog_commands.h"
