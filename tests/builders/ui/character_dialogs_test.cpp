@@ -181,7 +181,7 @@ private slots:
         Fixture f;
         f.setText("a[b]c");
         f.app.ctx.editTagMode = true;
-        f.runModal("SSCommand37", [&](QWidget* d) {
+        f.runModal("mnuFormatChar", [&](QWidget* d) {
             f.type(d, "Combo3", "Arial");
             f.click(d, "Command2");
         });
