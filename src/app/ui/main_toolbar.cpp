@@ -1,6 +1,8 @@
 #include "app/ui/main_toolbar.h"
 
 #include <QEvent>
+#include <QFrame>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStatusBar>
@@ -28,6 +30,9 @@ namespace {
 constexpr int kIconSize = 20;     // pixels
 constexpr int kGroupGap = 10;     // pixels between button groups
 constexpr int kToolTipInterval = 300;  // ms
+// The tooltip text's size in pixels, and the least it may shrink to.
+constexpr int kToolTipFontPixels = 12;
+constexpr int kToolTipSmallestPixels = 10;
 
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -91,6 +96,10 @@ MainToolbar::MainToolbar(AppContext& ctx, const CommandTable& commands, MDIForm1
     for (QHBoxLayout* l : pageLayouts) l->addStretch(1);
 
     layout->addWidget(mainRow, 0, Qt::AlignVCenter);
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::VLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(rule);
     layout->addWidget(tabs_, 0, Qt::AlignVCenter);
     layout->addStretch(1);
 
@@ -102,6 +111,7 @@ MainToolbar::MainToolbar(AppContext& ctx, const CommandTable& commands, MDIForm1
     box_->setBackgroundRole(QPalette::ToolTipBase);
     box_->setFrameShape(QFrame::Box);
     box_->setContentsMargins(2, 0, 2, 0);
+    box_->setIndent(0);
     box_->hide();
 
     timer_ = new QTimer(this);
@@ -189,9 +199,26 @@ void MainToolbar::showToolTip() {
                          {x(strip.x()), y(strip.y()), x(strip.width()), y(strip.height())},
                          x(width())};
     const TwipsRect place = PlaceToolTip(*row, anchor);
-    box_->setText(Text(row->toolTip));
-    box_->setGeometry(TwipsToPixelsX(*this, place.left), TwipsToPixelsY(*this, place.top),
-                      TwipsToPixelsX(*this, place.width), TwipsToPixelsY(*this, place.height));
+    const QString text = Text(row->toolTip);
+    QRect geometry(TwipsToPixelsX(*this, place.left), TwipsToPixelsY(*this, place.top),
+                   TwipsToPixelsX(*this, place.width), TwipsToPixelsY(*this, place.height));
+    // The widths were measured for a narrow face: the text gets a size that
+    // fits them, and a box too narrow even so grows rather than cut it off.
+    QFont font = this->font();
+    const int margins = box_->contentsMargins().left() + box_->contentsMargins().right() + 2 * box_->frameWidth();
+    for (int px = kToolTipFontPixels; px >= kToolTipSmallestPixels; --px) {
+        font.setPixelSize(px);
+        if (QFontMetrics(font).horizontalAdvance(text) + margins <= geometry.width()) break;
+    }
+    const int needed = QFontMetrics(font).horizontalAdvance(text) + margins;
+    if (needed > geometry.width()) {
+        geometry.setWidth(needed);
+        if (geometry.right() >= width()) geometry.moveRight(width() - 1);
+        if (geometry.left() < 0) geometry.moveLeft(0);
+    }
+    box_->setFont(font);
+    box_->setText(text);
+    box_->setGeometry(geometry);
     box_->show();
     box_->raise();
 }
