@@ -41,6 +41,10 @@ QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 MainToolbar::MainToolbar(AppContext& ctx, const CommandTable& commands, MDIForm1& mainWindow)
     : QWidget(&mainWindow), ctx_(ctx), commands_(commands), mainWindow_(mainWindow) {
     setObjectName("ToolbarContents");
+    // A window narrower than the buttons cuts the row off rather than refuse
+    // to shrink.
+    setMinimumWidth(1);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(12);
@@ -130,10 +134,6 @@ MainToolbar::MainToolbar(AppContext& ctx, const CommandTable& commands, MDIForm1
     }
 }
 
-MainToolbar::~MainToolbar() {
-    for (auto& [area, statusBar] : hideAreas_) area->removeEventFilter(this);
-}
-
 QToolButton* MainToolbar::makeButton(const ToolbarButton& row, QWidget* parent) {
     auto* b = new QToolButton(parent);
     b->setObjectName(Text(row.name));
@@ -208,9 +208,9 @@ void MainToolbar::showToolTip() {
     const int margins = box_->contentsMargins().left() + box_->contentsMargins().right() + 2 * box_->frameWidth();
     for (int px = kToolTipFontPixels; px >= kToolTipSmallestPixels; --px) {
         font.setPixelSize(px);
-        if (QFontMetrics(font).horizontalAdvance(text) + margins <= geometry.width()) break;
+        if (QFontMetrics(font).horizontalAdvance(text.trimmed()) + margins <= geometry.width()) break;
     }
-    const int needed = QFontMetrics(font).horizontalAdvance(text) + margins;
+    const int needed = QFontMetrics(font).horizontalAdvance(text.trimmed()) + margins;
     if (needed > geometry.width()) {
         geometry.setWidth(needed);
         if (geometry.right() >= width()) geometry.moveRight(width() - 1);

@@ -25,7 +25,6 @@ class MainToolbar : public QWidget {
 
 public:
     MainToolbar(AppContext& ctx, const CommandTable& commands, MDIForm1& mainWindow);
-    ~MainToolbar() override;
 
     QToolButton* button(const std::string& name) const;
     QTabWidget* tabStrip() const { return tabs_; }

@@ -220,6 +220,8 @@ void MDIForm1::setDocumentToolbarEnabled(bool enabled) {
     }
 }
 
+MainToolbar* MDIForm1::mainToolbar() const { return mainToolbar_.data(); }
+
 void MDIForm1::hideToolTip() {
     if (mainToolbar_) mainToolbar_->hideToolTip();
 }

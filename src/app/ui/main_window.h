@@ -72,7 +72,7 @@ public:
     StatusPanels* statusPanels() const { return panels_; }
     // Picture1, where the main buttons go, and the buttons themselves.
     QToolBar* toolbar() const { return toolbar_; }
-    MainToolbar* mainToolbar() const { return mainToolbar_; }
+    MainToolbar* mainToolbar() const;
     // Picture3, the dock that holds the file pane.
     QDockWidget* filePane() const { return filePane_; }
 
@@ -101,7 +101,7 @@ private:
     QStackedWidget* menuStack_ = nullptr;
     BuiltMenuBar ownMenus_;
     QToolBar* toolbar_ = nullptr;
-    MainToolbar* mainToolbar_ = nullptr;
+    QPointer<MainToolbar> mainToolbar_;
     QDockWidget* filePane_ = nullptr;
     StatusPanels* panels_ = nullptr;
 

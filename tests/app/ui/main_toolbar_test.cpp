@@ -186,6 +186,25 @@ private slots:
         QVERIFY(app.editor().hasFocus());
     }
 
+    void dialogButtonsOpenTheirDialogAndGiveTheFocusBack() {
+        UiTestApp app;
+        QVERIFY(app.activate());
+        Select(app, "Home", 0, 4);
+        QString opened;
+        DialogDriver::RunModal([&] { QTest::mouseClick(Button(app, "SSCommand18"), Qt::LeftButton); },
+                               [&](QWidget* d) {
+                                   opened = d->objectName();
+                                   DialogDriver::type(d, "httpsite", "a.html");
+                                   DialogDriver::click(d, "LtextOK");
+                               });
+        QCOMPARE(opened, QString("LINKTEXT"));
+        QCOMPARE(app.editor().text(), std::string("<A HREF=\"a.html\">Home</A>"));
+        // The editor has the keyboard once the main window is active again.
+        QCOMPARE(app.window.focusWidget(), static_cast<QWidget*>(&app.editor()));
+        QVERIFY(app.activate());
+        QVERIFY(app.editor().hasFocus());
+    }
+
     void lineBreakReplacesTheSelection() {
         UiTestApp app;
         QVERIFY(app.activate());
