@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libqscintilla2-qt6-dev
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqscintilla2-qt6-dev
           libgtest-dev libgl-dev fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do

@@ -60,6 +60,9 @@ struct AppContext {
     // of the last META Tags OK; the toolbar's new page writes them.
     std::string pageTitle;
     MetaLines metaLines;
+    // NewPageMode: set while the toolbar's new page shows the page-properties
+    // dialog, which then reads nothing from the page.
+    bool newPageMode = false;
 
     // The one undo snapshot of the program (SaveUndoSnapshot): a window's text
     // and caret before an insertion, and that window's slot (0: none taken, or

@@ -106,6 +106,9 @@ constexpr std::array kSimpleTags = std::to_array<SimpleTag>({
     {"mnuJavaTags", "mnuJavaScript", "&JavaScript tags", "", TagMode::Script, kScriptBlockOpen, kScriptBlockClose, Shown, 0},
 });
 
+// The toolbar's wrap buttons that no menu command matches: the headings go
+// through InsertTag (the menu's headings do not), and the list tags have no
+// menu item. The other fixed-tag buttons run their menu command.
 constexpr std::array kSimpleTagButtons = std::to_array<SimpleTagButton>({
     {"SSCommand1", Wrap, "<H1>", "</H1>"},
     {"SSCommand2", Wrap, "<H2>", "</H2>"},
@@ -113,25 +116,9 @@ constexpr std::array kSimpleTagButtons = std::to_array<SimpleTagButton>({
     {"SSCommand4", Wrap, "<H4>", "</H4>"},
     {"SSCommand5", Wrap, "<H5>", "</H5>"},
     {"SSCommand6", Wrap, "<H6>", "</H6>"},
-    {"SSCommand7", Wrap, "<B>", "</B>"},
-    {"SSCommand8", Wrap, "<I>", "</I>"},
-    {"SSCommand9", Wrap, "<U>", "</U>"},
-    {"SSCommand29", Wrap, "<P>", "</P>"},
-    {"SSCommand31", Wrap, "<!--", "-->"},
-    {"SSCommand33", Wrap, "<P ALIGN=Left>", "</P>"},
-    {"SSCommand34", Wrap, "<P ALIGN=Center>", "</P>"},
-    {"SSCommand35", Wrap, "<P ALIGN=Right>", "</P>"},
-    {"SSCommand36", Wrap, "<BLOCKQUOTE>", "</BLOCKQUOTE>"},
-    {"SSCommand23", Insert, "<HR>", ""},
-    {"SSCommand30", Insert, "<BR>", ""},
-    {"SSCommand22(1)", Insert, "<LI>", ""},
     {"SSCommand22(2)", Wrap, "<UL>", "</UL>"},
     {"SSCommand22(3)", Wrap, "<OL>", "</OL>"},
     {"SSCommand22(4)", Wrap, "<DL>", "</DL>"},
-    {"SSCommand25(1)", Wrap, "<TABLE>", "</TABLE>"},
-    {"SSCommand25(2)", Wrap, "<TR>", "</TR>"},
-    {"SSCommand25(3)", Wrap, "<TH>", "</TH>"},
-    {"SSCommand25(4)", Wrap, "<TD>", "</TD>"},
 });
 
 // The item index as the one decimal digit the tags carry.

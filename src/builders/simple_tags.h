@@ -30,7 +30,7 @@ struct SimpleTag {
     int index;                   // array index of heading(n) and mnuBfont(n); 0 otherwise
 };
 
-// One main toolbar button that inserts fixed HTML (always Wrap or Insert).
+// One main toolbar button that inserts fixed HTML its own way (Wrap).
 struct SimpleTagButton {
     std::string_view name;  // "SSCommand7", "SSCommand22(1)"
     TagMode mode;
@@ -40,7 +40,7 @@ struct SimpleTagButton {
 
 // Every fixed-tag menu command, in menu order within each submenu.
 std::span<const SimpleTag> SimpleTags();
-// The fixed-tag buttons of the main toolbar.
+// The fixed-tag buttons of the main toolbar that have no menu command.
 std::span<const SimpleTagButton> SimpleTagButtons();
 // The row of a menu item, or nullptr.
 const SimpleTag* FindSimpleTag(std::string_view name);

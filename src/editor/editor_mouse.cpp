@@ -8,6 +8,7 @@ namespace quillane {
 void OnEditorMouseMove(AppContext& ctx) {
     ctx.shell().setStatusText(StatusPanel::Help, "Press F1 for Help");
     ctx.shell().setStatusText(StatusPanel::Time, FormatTime(ctx.platform.clock.now()));
+    ctx.shell().hideToolTip();
 }
 
 }  // namespace quillane

@@ -126,7 +126,10 @@ void SetSearchDirection(AppContext& ctx, int optionIndex) { ctx.search.searchDow
 
 void SetMatchCase(AppContext& ctx, bool checked) { ctx.search.matchCase = checked; }
 
-void OnSearchDialogMouseMove(AppContext& ctx) { ctx.shell().setStatusText(StatusPanel::Help, ""); }
+void OnSearchDialogMouseMove(AppContext& ctx) {
+    ctx.shell().setStatusText(StatusPanel::Help, "");
+    ctx.shell().hideToolTip();
+}
 
 void OnEditorFocusedForSearch(AppContext& ctx) {
     if (ctx.search.dialogs) ctx.search.dialogs->bringToFront();

@@ -61,6 +61,10 @@ public:
     virtual void setStatusText(StatusPanel panel, const std::string& text) = 0;
     // The buttons of the main toolbar that need a document.
     virtual void setDocumentToolbarEnabled(bool enabled) = 0;
+    // Hides the main toolbar's tooltip box and stops its timer.
+    virtual void hideToolTip() {}
+    // The caption of user-defined toolbar button `number` (4 ... 8).
+    virtual void setUserButtonCaption(int number, const std::string& caption) { (void)number, (void)caption; }
     // The hourglass pointer.
     virtual void setBusy(bool busy) = 0;
 

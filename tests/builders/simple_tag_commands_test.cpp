@@ -162,16 +162,13 @@ TEST(SimpleTagCommands, ScriptBlockGoesBeforeTheHeadEndOrToTheCaret) {
 TEST(SimpleTagCommands, ToolbarButtonsActOnTheActiveDocumentAndRefocusIt) {
     Fixture f;
     // No document: nothing happens.
-    EXPECT_TRUE(f.commands.run("SSCommand7", f.app.ctx, nullptr));
+    EXPECT_TRUE(f.commands.run("SSCommand22(2)", f.app.ctx, nullptr));
 
     f.open("a[b]c");
-    f.commands.run("SSCommand7", f.app.ctx, nullptr);
-    EXPECT_EQ(MarkedText(f.app.editor()), "a<B>[b]</B>c");
-    EXPECT_NE(f.app.ctx.undoSlot, 0);
-
     f.app.editor().focusCount = 0;
-    f.commands.run("SSCommand22(1)", f.app.ctx, nullptr);
-    EXPECT_EQ(MarkedText(f.app.editor()), "a<B><LI>|</B>c");
+    f.commands.run("SSCommand22(2)", f.app.ctx, nullptr);
+    EXPECT_EQ(MarkedText(f.app.editor()), "a<UL>[b]</UL>c");
+    EXPECT_NE(f.app.ctx.undoSlot, 0);
     EXPECT_GT(f.app.editor().focusCount, 0);
 
     // Toolbar headings go through InsertTag: snapshot and edit-tag mode.

@@ -4,6 +4,9 @@
 
 #include <set>
 #include <string>
+#include <string_view>
+
+#include "app/toolbar_buttons.h"
 
 namespace quillane {
 namespace {
@@ -175,14 +178,24 @@ TEST(SimpleTags, ToolbarButtons) {
         {"SSCommand25(3)", TagMode::Wrap, "<TH>", "</TH>"},
         {"SSCommand25(4)", TagMode::Wrap, "<TD>", "</TD>"},
     };
-    auto buttons = SimpleTagButtons();
-    ASSERT_EQ(buttons.size(), std::size(expected));
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        SCOPED_TRACE(expected[i].name);
-        EXPECT_EQ(buttons[i].name, expected[i].name);
-        EXPECT_EQ(buttons[i].mode, expected[i].mode);
-        EXPECT_EQ(buttons[i].openText, expected[i].open);
-        EXPECT_EQ(buttons[i].closeText, expected[i].close);
+    // Each button runs the menu command with the same text, or its own row
+    // where no menu command matches.
+    for (const Row& row : expected) {
+        SCOPED_TRACE(row.name);
+        const ToolbarButton* button = FindToolbarButton(row.name);
+        ASSERT_NE(button, nullptr);
+        TagMode mode = TagMode::DateTime;
+        std::string_view open, close;
+        if (const SimpleTag* tag = FindSimpleTag(button->command)) {
+            mode = tag->mode, open = tag->openText, close = tag->closeText;
+        } else {
+            for (const SimpleTagButton& own : SimpleTagButtons()) {
+                if (own.name == button->command) mode = own.mode, open = own.openText, close = own.closeText;
+            }
+        }
+        EXPECT_EQ(mode, row.mode);
+        EXPECT_EQ(open, row.open);
+        EXPECT_EQ(close, row.close);
     }
 }
 

@@ -116,6 +116,8 @@ public:
     void setStatusText(StatusPanel panel, const std::string& text) override { status[panel] = text; }
     void setDocumentToolbarEnabled(bool enabled) override { documentToolbarEnabled = enabled; }
     void setBusy(bool busy) override { this->busy = busy; }
+    void hideToolTip() override { ++toolTipHides; }
+    void setUserButtonCaption(int number, const std::string& caption) override { userCaptions[number] = caption; }
     void setRecentEntry(int index, const std::string& caption, bool visible) override;
     std::string recentEntryCaption(int index) const override;
     TwipsRect geometry() const override { return rect; }
@@ -141,6 +143,8 @@ public:
     std::map<StatusPanel, std::string> status;
     std::vector<WindowArrangement> arrangements;
     bool documentToolbarEnabled = false;
+    int toolTipHides = 0;
+    std::map<int, std::string> userCaptions;
     bool busy = false;
     TwipsRect rect;
     bool shown = false;

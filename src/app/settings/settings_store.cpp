@@ -152,6 +152,7 @@ void LoadSettings(AppContext& ctx) {
     for (int n = 4; n <= 8; ++n) {
         s.ButtonText[n] = store.get("Toolbox", "ButtonText" + std::to_string(n), "");
         s.ButtonInsText[n] = store.get("Toolbox", "ButtonInsText" + std::to_string(n), "");
+        ctx.shell().setUserButtonCaption(n, s.ButtonText[n]);
     }
 }
 

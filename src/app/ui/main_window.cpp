@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "app/app_context.h"
 #include "app/command_table.h"
 #include "app/new_page_text.h"
+#include "app/ui/main_toolbar.h"
 #include "app/ui/status_panels.h"
 #include "app/ui/widget_twips.h"
 #include "app/ui/window_list_menu.h"
@@ -108,6 +110,8 @@ void MDIForm1::attach(AppContext& ctx, const CommandTable& commands) {
     ownMenus_.bar->setNativeMenuBar(false);
     menuStack_->addWidget(ownMenus_.bar);
     showActiveMenuBar();
+    mainToolbar_ = new MainToolbar(ctx, commands, *this);
+    toolbar_->addWidget(mainToolbar_);
 }
 
 Form2* MDIForm1::formOf(DocumentView& view) const {
@@ -216,6 +220,16 @@ void MDIForm1::setDocumentToolbarEnabled(bool enabled) {
     }
 }
 
+MainToolbar* MDIForm1::mainToolbar() const { return mainToolbar_.data(); }
+
+void MDIForm1::hideToolTip() {
+    if (mainToolbar_) mainToolbar_->hideToolTip();
+}
+
+void MDIForm1::setUserButtonCaption(int number, const std::string& caption) {
+    if (mainToolbar_) mainToolbar_->setUserButtonCaption(number, QString::fromStdString(caption));
+}
+
 void MDIForm1::setBusy(bool busy) {
     if (busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -291,6 +305,8 @@ void MDIForm1::onSubWindowActivated(QMdiSubWindow* window) {
     if (!form || std::find(order_.begin(), order_.end(), form) == order_.end()) return;
     bringToFront(form);
     OnDocumentActivated(*ctx_, *form);
+    // The new window's user level is applied once it is made.
+    if (mainToolbar_) QTimer::singleShot(0, mainToolbar_, &MainToolbar::applyUserLevel);
 }
 
 void MDIForm1::onFormClosed(Form2* form) {

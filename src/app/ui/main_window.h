@@ -18,6 +18,7 @@ namespace quillane {
 struct AppContext;
 class CommandTable;
 class Form2;
+class MainToolbar;
 class StatusPanels;
 
 // MDIForm1, the program's one main window: the toolbar Picture1 at the top,
@@ -45,6 +46,8 @@ public:
     void arrange(WindowArrangement how) override;
     void setStatusText(StatusPanel panel, const std::string& text) override;
     void setDocumentToolbarEnabled(bool enabled) override;
+    void hideToolTip() override;
+    void setUserButtonCaption(int number, const std::string& caption) override;
     void setBusy(bool busy) override;
     void setRecentEntry(int index, const std::string& caption, bool visible) override;
     std::string recentEntryCaption(int index) const override;
@@ -67,8 +70,9 @@ public:
     const BuiltMenuBar& ownMenus() const { return ownMenus_; }
     QMdiArea* clientArea() const { return area_; }
     StatusPanels* statusPanels() const { return panels_; }
-    // Picture1, where the main buttons go.
+    // Picture1, where the main buttons go, and the buttons themselves.
     QToolBar* toolbar() const { return toolbar_; }
+    MainToolbar* mainToolbar() const;
     // Picture3, the dock that holds the file pane.
     QDockWidget* filePane() const { return filePane_; }
 
@@ -97,6 +101,7 @@ private:
     QStackedWidget* menuStack_ = nullptr;
     BuiltMenuBar ownMenus_;
     QToolBar* toolbar_ = nullptr;
+    QPointer<MainToolbar> mainToolbar_;
     QDockWidget* filePane_ = nullptr;
     StatusPanels* panels_ = nullptr;
 

@@ -1,6 +1,8 @@
 #include "app/ui/ui_commands.h"
 
 #include "app/command_table.h"
+#include "app/toolbar_commands.h"
+#include "app/ui/main_toolbar.h"
 #include "app/ui/main_window.h"
 #include "app/ui/templates_dialog.h"
 #include "builders/ui/character_dialog_commands.h"
@@ -8,6 +10,7 @@
 #include "builders/ui/link_dialog_commands.h"
 #include "builders/ui/list_dialog_commands.h"
 #include "builders/ui/multimedia_dialog_commands.h"
+#include "builders/ui/page_properties_dialog.h"
 #include "builders/ui/page_property_dialogs.h"
 #include "editor/ui/edit_tag_dialogs.h"
 // The dialogs in full: the host header hands out guarded pointers to them.
@@ -40,6 +43,14 @@ void RegisterUiCommands(CommandTable& table, AppContext& ctx, MDIForm1& mainWind
     RegisterTableDialogs(table, &mainWindow);
     RegisterFormDialogs(table, &mainWindow);
     RegisterFrameDialogs(table, &mainWindow);
+    // The toolbar's own: New, with the page-properties dialog in new-page
+    // mode, the user-defined buttons, and the toolbox switch.
+    RegisterToolbarCommands(table, [&mainWindow](AppContext& ctx, DocumentView& view) {
+        OpenPageProperties(ctx, view, &mainWindow, PagePropertiesMode::NewPage);
+    });
+    table.add("SSCommand28", [&mainWindow](AppContext&, DocumentView*) {
+        if (MainToolbar* toolbar = mainWindow.mainToolbar()) toolbar->toggleToolbox();
+    });
     // Replaces the core Edit Tag, which only selects the tag.
     RegisterEditTagDialogs(table, &mainWindow);
 }

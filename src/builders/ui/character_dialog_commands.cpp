@@ -10,7 +10,6 @@ namespace quillane {
 
 void RegisterCharacterDialogs(CommandTable& table, QWidget* parent) {
     table.add("mnuFormatChar", DialogMenuCommand(&OpenFormatChar, parent));
-    table.add("SSCommand37", DialogToolbarCommand(&OpenFormatChar, parent));
     // Special Characters writes into whichever document is active at each
     // click, so it opens without one too and then inserts nothing.
     table.add("mnuChars", [parent](AppContext& ctx, DocumentView*) { OpenSpecialCharacters(ctx, parent); });

@@ -10,13 +10,4 @@ CommandHandler DialogMenuCommand(OpenDocumentDialog open, QWidget* parent) {
     };
 }
 
-CommandHandler DialogToolbarCommand(OpenDocumentDialog open, QWidget* parent) {
-    return [open, parent](AppContext& ctx, DocumentView*) {
-        DocumentView* view = ctx.activeDocument();
-        if (!view) return;
-        open(ctx, *view, parent);
-        view->editor().setFocus();
-    };
-}
-
 }  // namespace quillane

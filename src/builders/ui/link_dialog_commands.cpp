@@ -11,8 +11,6 @@ void RegisterLinkDialogs(CommandTable& table, QWidget* parent) {
     table.add("Hypertext", DialogMenuCommand(&OpenLinkDialog, parent));
     table.add("Anchor", DialogMenuCommand(&OpenBookmarkDialog, parent));
     table.add("mnuMailto", DialogMenuCommand(&OpenMailtoDialog, parent));
-    table.add("SSCommand18", DialogToolbarCommand(&OpenLinkDialog, parent));
-    table.add("SSCommand20", DialogToolbarCommand(&OpenBookmarkDialog, parent));
 }
 
 }  // namespace quillane

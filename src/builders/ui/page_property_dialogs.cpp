@@ -12,14 +12,6 @@ void RegisterPagePropertyDialogs(CommandTable& table, QWidget* parent) {
     table.add("mnuPageProps", [parent](AppContext& ctx, DocumentView* target) {
         if (DocumentView* view = target ? target : ctx.activeDocument()) OpenPageProperties(ctx, *view, parent);
     });
-    // The toolbar acts on the active document and gives its editor the focus
-    // back afterwards.
-    table.add("SSCommand32", [parent](AppContext& ctx, DocumentView*) {
-        DocumentView* view = ctx.activeDocument();
-        if (!view) return;
-        OpenPageProperties(ctx, *view, parent);
-        view->editor().setFocus();
-    });
 }
 
 void EditBodyTag(AppContext& ctx, DocumentView& view, QWidget* parent, const std::string& tagText) {

@@ -10,7 +10,7 @@ class DocumentView;
 struct AppContext;
 
 // The commands that open the Web Page Properties dialog: the menu item
-// mnuPageProps and the main toolbar's SSCommand32. The dialog opens over
+// mnuPageProps, also run by the main toolbar. The dialog opens over
 // `parent`.
 void RegisterPagePropertyDialogs(CommandTable& table, QWidget* parent);
 

@@ -18,15 +18,6 @@ CommandHandler MenuCommand(OpenDialog open, QWidget* parent) {
     };
 }
 
-// A toolbar button gives the editor the focus back afterwards.
-CommandHandler ToolbarCommand(OpenDialog open, QWidget* parent) {
-    return [open, parent](AppContext& ctx, DocumentView*) {
-        if (!ctx.activeDocument()) return;
-        open(ctx, parent);
-        if (DocumentView* view = ctx.activeDocument()) view->editor().setFocus();
-    };
-}
-
 }  // namespace
 
 void OpenTableMaker(AppContext& ctx, QWidget* parent) {
@@ -47,7 +38,6 @@ void OpenConvertDialog(AppContext& ctx, QWidget* parent) {
 
 void RegisterTableDialogs(CommandTable& table, QWidget* parent) {
     table.add("mnuTableMaker", MenuCommand(&OpenTableMaker, parent));
-    table.add("SSCommand25(0)", ToolbarCommand(&OpenTableMaker, parent));
     table.add("TblCnvrt", MenuCommand(&OpenConvertDialog, parent));
     table.add("mnuListCnvrt", MenuCommand(&OpenConvertDialog, parent));
     table.add("HTMLCnvrt", MenuCommand(&OpenConvertDialog, parent));

@@ -12,8 +12,8 @@ void OpenTableMaker(AppContext& ctx, QWidget* parent);
 // The Convert dialog.
 void OpenConvertDialog(AppContext& ctx, QWidget* parent);
 
-// Registers mnuTableMaker and the main toolbar's SSCommand25(0) (the table
-// dialogs), and TblCnvrt, mnuListCnvrt and HTMLCnvrt (the Convert dialog).
+// Registers mnuTableMaker (the table dialogs, also run by the main toolbar),
+// and TblCnvrt, mnuListCnvrt and HTMLCnvrt (the Convert dialog).
 // The dialogs open over `parent` and need a document window.
 void RegisterTableDialogs(CommandTable& table, QWidget* parent);
 

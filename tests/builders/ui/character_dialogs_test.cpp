@@ -179,7 +179,7 @@ private slots:
         Fixture f;
         f.setText("a[b]c");
         f.app.ctx.editTagMode = true;
-        f.runModal("SSCommand37", [&](QWidget* d) {
+        f.runModal("mnuFormatChar", [&](QWidget* d) {
             Type(d, "Combo3", "Arial");
             Click(d, "Command2");
         });

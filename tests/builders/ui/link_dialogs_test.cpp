@@ -68,7 +68,7 @@ private slots:
     void helpButtonAndF1OpenTheHelp();
     void editLinkTagFillsTheDialogAndReplacesTheLink();
     void commandsOpenTheDialogsModallyAndCentred();
-    void toolbarButtonsGiveTheEditorTheFocusBack();
+    void withoutADocumentNothingOpens();
     void bytesThatAreNotUtf8SurviveTheDialog();
 };
 
@@ -418,9 +418,7 @@ void LinkDialogsTest::commandsOpenTheDialogsModallyAndCentred() {
         std::string expected;
     } rows[] = {
         {"Hypertext", "LINKTEXT", "httpsite", "a.html", "LtextOK", "<A HREF=\"a.html\">Home</A>"},
-        {"SSCommand18", "LINKTEXT", "httpsite", "a.html", "LtextOK", "<A HREF=\"a.html\">Home</A>"},
         {"Anchor", "Anchor1", "Target", "h", "Command1", "<A NAME=\"h\">Home</A>"},
-        {"SSCommand20", "Anchor1", "Target", "h", "Command1", "<A NAME=\"h\">Home</A>"},
         {"mnuMailto", "MailToForm", "Email", "a@b", "Command1", " <A HREF=\"mailto:a@b\">Home</A>"},
     };
     for (const Row& row : rows) {
@@ -444,24 +442,17 @@ void LinkDialogsTest::commandsOpenTheDialogsModallyAndCentred() {
     }
 }
 
-void LinkDialogsTest::toolbarButtonsGiveTheEditorTheFocusBack() {
+void LinkDialogsTest::withoutADocumentNothingOpens() {
     TestApp app;
     CommandTable commands;
     QWidget mainWindow;
     RegisterLinkDialogs(commands, &mainWindow);
     // No document: nothing opens.
-    for (const char* command : {"Hypertext", "Anchor", "mnuMailto", "SSCommand18", "SSCommand20"}) {
+    for (const char* command : {"Hypertext", "Anchor", "mnuMailto"}) {
         bool opened = false;
         RunModal([&] { QVERIFY(commands.run(command, app.ctx, nullptr)); },
                           [&](QWidget*) { opened = true; });
         QVERIFY(!opened);
-    }
-    app.shell.createDocumentWindow(1);
-    for (const char* command : {"SSCommand18", "SSCommand20", "Hypertext"}) {
-        int before = app.editor().focusCount;
-        RunModal([&] { commands.run(command, app.ctx, nullptr); },
-                          [](QWidget* d) { Click(d, "Command2"); });
-        QCOMPARE(app.editor().focusCount - before, QString(command).startsWith("SSCommand") ? 1 : 0);
     }
 }
 

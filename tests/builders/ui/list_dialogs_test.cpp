@@ -392,11 +392,8 @@ void ListDialogsTest::commandsOpenTheDialogsModally() {
         std::string expected;
     } rows[] = {
         {"NumList", "Numbered", "SubmitOL", "\r\n<OL>\r\n     <LI> Home\r\n"},
-        {"SSCommand21", "Numbered", "SubmitOL", "\r\n<OL>\r\n     <LI> Home\r\n"},
         {"BulletList", "Bulleted", "Command1", "\r\n<UL>\r\n     <LI> Home\r\n"},
-        {"SSCommand17", "Bulleted", "Command1", "\r\n<UL>\r\n     <LI> Home\r\n"},
         {"DescriptList", "Descriptive", "Command1", "\r\n<DL>\r\n     <DT> T\r\n          <DD> D\r\n"},
-        {"SSCommand22(0)", "Descriptive", "Command1", "\r\n<DL>\r\n     <DT> T\r\n          <DD> D\r\n"},
     };
     for (const Row& row : rows) {
         Fixture f;

@@ -440,9 +440,9 @@ void PagePropertiesDialogsTest::commandsOpenTheDialogModallyAndCentred() {
     Fixture f;
     QWidget mainWindow;
     RegisterPagePropertyDialogs(f.commands, &mainWindow);
-    for (const char* command : {"mnuPageProps", "SSCommand32"}) {
+    {
+        const char* command = "mnuPageProps";
         SetMarkedText(f.app.editor(), kHead + "|" + kBody + kRest);
-        const int focusBefore = f.app.editor().focusCount;
         bool ran = false;
         RunModal([&] { QVERIFY(f.commands.run(command, f.app.ctx, nullptr)); }, [&](QWidget* d) {
             ran = true;
@@ -457,8 +457,6 @@ void PagePropertiesDialogsTest::commandsOpenTheDialogModallyAndCentred() {
         });
         QVERIFY(ran);
         QVERIFY(f.text().find("TEXT=\"#333333\"") != std::string::npos);
-        // The toolbar button hands the focus back to the editor.
-        if (std::string(command) == "SSCommand32") QVERIFY(f.app.editor().focusCount > focusBefore);
     }
 }
 

@@ -60,7 +60,7 @@ private slots:
     void registersTheTableAndConversionCommands() {
         CommandTable table;
         RegisterTableDialogs(table, nullptr);
-        for (const char* name : {"mnuTableMaker", "SSCommand25(0)", "TblCnvrt", "mnuListCnvrt", "HTMLCnvrt"})
+        for (const char* name : {"mnuTableMaker", "TblCnvrt", "mnuListCnvrt", "HTMLCnvrt"})
             QVERIFY2(table.has(name), name);
     }
 
