@@ -16,8 +16,6 @@ inline constexpr auto kNotYetBuilt = std::to_array<std::string_view>({
     // The Preferences dialog and the file properties.
     "mnuPrefs",
     "mnuViewFileProps",
-    // The toolbox (shown and hidden with the toolbar).
-    "mnuToolbox",
     // Link verification and the site manager.
     "mnuVerifyLinks",
     "mnuSiteTarrow",

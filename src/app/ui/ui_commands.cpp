@@ -48,9 +48,13 @@ void RegisterUiCommands(CommandTable& table, AppContext& ctx, MDIForm1& mainWind
     RegisterToolbarCommands(table, [&mainWindow](AppContext& ctx, DocumentView& view) {
         OpenPageProperties(ctx, view, &mainWindow, PagePropertiesMode::NewPage);
     });
-    table.add("SSCommand28", [&mainWindow](AppContext&, DocumentView*) {
+    // "Opens Toolbox" and the View menu's hidden ToolBox item both show or
+    // hide the tab strip with its pages.
+    const CommandHandler toggleToolbox = [&mainWindow](AppContext&, DocumentView*) {
         if (MainToolbar* toolbar = mainWindow.mainToolbar()) toolbar->toggleToolbox();
-    });
+    };
+    table.add("SSCommand28", toggleToolbox);
+    table.add("mnuToolbox", toggleToolbox);
     // Replaces the core Edit Tag, which only selects the tag.
     RegisterEditTagDialogs(table, &mainWindow);
 }

@@ -2,12 +2,12 @@
 // is declared as not built yet; and nothing in the table is out of reach.
 #include <QTest>
 #include <algorithm>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/not_yet_built.h"
+#include "app/toolbar_buttons.h"
 #include "support/ui_test_app.h"
 #include "editor/menu_tree.h"
 
@@ -16,8 +16,9 @@ using namespace quillane::testing;
 
 namespace {
 
-// The places a person chooses commands from, each with the names of its
-// items. The toolbar's buttons join as a surface of their own.
+// The places a person chooses commands from, each with the names of the
+// commands its items run: a menu item runs the command of its own name, a
+// toolbar button the one its row names.
 struct Surface {
     const char* name;
     std::vector<std::string> items;
@@ -30,8 +31,16 @@ std::vector<std::string> ItemsOf(const std::vector<MenuItem>& tree) {
     return out;
 }
 
+std::vector<std::string> ToolbarCommands() {
+    std::vector<std::string> out;
+    for (const ToolbarButton& button : ToolbarButtons()) out.emplace_back(button.command);
+    return out;
+}
+
 std::vector<Surface> Surfaces() {
-    return {{"document window menu", ItemsOf(DocumentMenuTree())}, {"main window menu", ItemsOf(MainMenuTree())}};
+    return {{"document window menu", ItemsOf(DocumentMenuTree())},
+            {"main window menu", ItemsOf(MainMenuTree())},
+            {"toolbar", ToolbarCommands()}};
 }
 
 bool NotYetBuilt(const std::string& name) {
@@ -71,15 +80,12 @@ private slots:
     }
 
     // A command no item or button names is a registration under a wrong name.
-    // Until the toolbar's buttons are declared, a name of the form
-    // "SSCommand<n>" or "SSCommand<n>(<i>)" counts as a button.
     void everyCommandIsReachable() {
         UiTestApp app;
         std::set<std::string> items;
         for (const Surface& surface : Surfaces()) items.insert(surface.items.begin(), surface.items.end());
-        const std::regex button(R"(SSCommand\d+(\(\d+\))?)");
         for (const std::string& name : app.commands.names())
-            QVERIFY2(items.count(name) || std::regex_match(name, button), (name + " is not an item").c_str());
+            QVERIFY2(items.count(name), (name + " is run by no item or button").c_str());
     }
 };
 
