@@ -77,7 +77,7 @@ struct WindowApp {
     void closeActive() {
         Form2* form = window.activeForm();
         if (!form) return;
-        ctx.documentSlots[form->slot()].modified = false;
+        form->document().modified = false;
         window.closeDocumentWindow(*form);
         QCoreApplication::processEvents();
     }

@@ -6,6 +6,7 @@
 #include "app/settings/settings.h"
 #include "builders/meta_tags.h"
 #include "editor/document_slots.h"
+#include "editor/document_view.h"
 #include "editor/find_state.h"
 #include "makers/cell_properties.h"
 #include "makers/table_settings.h"
@@ -61,12 +62,6 @@ struct AppContext {
     std::string pageTitle;
     MetaLines metaLines;
 
-    // The one undo snapshot of the program (SaveUndoSnapshot): a window's text
-    // and caret before an insertion, and that window's slot (0: none taken, or
-    // its window has closed), so that Undo never restores a foreign text.
-    std::string undoText;
-    std::size_t undoCaret = 0;
-    int undoSlot = 0;
     // EditTagMode: the next InsertTag replaces the selected tag with the open
     // text. One-shot: InsertTag and the closing of any tag dialog clear it.
     bool editTagMode = false;

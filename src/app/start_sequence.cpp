@@ -43,13 +43,13 @@ void EnterWorkingFolder(AppContext& ctx) {
 // The first window "Untitled:1" in slot 1, which the slot table holds from the
 // start, with the new-page text and the caret on the empty line after <BODY>.
 void CreateFirstDocument(AppContext& ctx) {
-    DocumentView& view = CreateDocumentWindow(ctx, 1, "Untitled:1");
+    DocumentView& view = CreateDocumentWindow(ctx, 1, std::nullopt);
     ctx.shell().setDocumentToolbarEnabled(true);
     EditorControl& editor = view.editor();
     // The new page is where the document starts: not a change, nothing to undo.
     editor.loadText(NewPageText(ctx.platform.clock.now(), ctx.bodyAttributes));
     if (ctx.settings.ColorTags == 1) ColorNewPage(view);
-    ctx.documentSlots[1].modified = false;
+    view.document().modified = false;
     editor.setFocus();
     std::size_t length = editor.length();
     editor.setSelStart(length >= kNewPageCaretFromEnd ? length - kNewPageCaretFromEnd : 0);

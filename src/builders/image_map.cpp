@@ -2,7 +2,7 @@
 
 #include "app/app_context.h"
 #include "editor/insertion.h"
-#include "editor/tag_attribute.h"
+#include "text/no_case.h"
 
 namespace quillane {
 

@@ -6,7 +6,7 @@
 
 #include "app/app_context.h"
 #include "editor/insertion.h"
-#include "editor/text_search.h"
+#include "text/text_search.h"
 
 namespace quillane {
 

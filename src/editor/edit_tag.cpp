@@ -7,7 +7,7 @@
 
 #include "app/app_context.h"
 #include "app/command_table.h"
-#include "editor/tag_attribute.h"
+#include "text/no_case.h"
 
 namespace quillane {
 

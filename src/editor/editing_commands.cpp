@@ -29,9 +29,10 @@ void UndoCommand(AppContext& ctx, DocumentView& view) {
         editor.undo();
         return;
     }
-    if (!HasUndoSnapshotFor(ctx, view) || ctx.undoText.empty()) return;
-    editor.setText(ctx.undoText);
-    editor.setSelStart(ctx.undoCaret);
+    const std::optional<UndoSnapshot>& snapshot = view.document().undo;
+    if (!snapshot || snapshot->text.empty()) return;
+    editor.setText(snapshot->text);
+    editor.setSelStart(snapshot->caret);
 }
 
 void CutCommand(AppContext& ctx, DocumentView& view) {

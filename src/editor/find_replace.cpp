@@ -5,7 +5,7 @@
 
 #include "app/app_context.h"
 #include "app/command_table.h"
-#include "editor/text_search.h"
+#include "text/text_search.h"
 
 namespace quillane {
 

@@ -7,12 +7,12 @@
 namespace quillane {
 
 void SaveUndoSnapshot(AppContext& ctx, DocumentView& view) {
+    // One snapshot in the program: taking it here drops the one elsewhere.
+    for (DocumentView* other : ctx.shell().documentWindows()) {
+        if (other != &view) other->document().undo.reset();
+    }
     EditorControl& editor = view.editor();
-    ctx.undoText = editor.text();
-    // Byte offsets of any size are kept: a caret left from an earlier snapshot
-    // would put the restored caret somewhere unrelated.
-    ctx.undoCaret = editor.selStart();
-    ctx.undoSlot = view.slot();
+    view.document().undo = UndoSnapshot{editor.text(), editor.selStart()};
 }
 
 void SaveUndoSnapshot(AppContext& ctx) {
@@ -66,14 +66,6 @@ void InsertText(DocumentView& view, std::string_view text, bool focus) {
 
 void InsertText(AppContext& ctx, std::string_view text, bool focus) {
     if (DocumentView* view = ctx.activeDocument()) InsertText(*view, text, focus);
-}
-
-bool HasUndoSnapshotFor(const AppContext& ctx, const DocumentView& view) {
-    return ctx.undoSlot != 0 && ctx.undoSlot == view.slot();
-}
-
-void ForgetUndoSnapshot(AppContext& ctx, int slot) {
-    if (ctx.undoSlot == slot) ctx.undoSlot = 0;
 }
 
 TagDialogScope::~TagDialogScope() { ctx_.editTagMode = false; }

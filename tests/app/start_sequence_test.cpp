@@ -54,7 +54,7 @@ TEST_F(StartProgramTest, FirstStartWithAnEmptyStore) {
     EXPECT_EQ(app.editor().selLength(), 0u);
     EXPECT_GE(app.editor().focusCount, 1);
     EXPECT_FALSE(app.ctx.documentSlots[1].free);
-    EXPECT_FALSE(app.ctx.documentSlots[1].modified);
+    EXPECT_FALSE(view->document().modified);
     EXPECT_FALSE(app.editor().canUndo());
     EXPECT_EQ(app.editor().fontName, "MS Sans Serif");
     EXPECT_EQ(app.editor().fontSize, 10);

@@ -97,7 +97,7 @@ TEST(ApplyPageProperties, RewritesOnlyTheTagUpToItsOldCloser) {
     EXPECT_EQ(page.app.ctx.bodyAttributes, " BGCOLOR=\"#00FF00\"");
     EXPECT_EQ(page.app.ctx.pageTitle, "Old title");
     // One undo snapshot of the page before the change.
-    EXPECT_EQ(page.app.ctx.undoText, kHead + kBody + kRest);
+    EXPECT_EQ(page.app.undo().text, kHead + kBody + kRest);
 }
 
 TEST(ApplyPageProperties, ReplacesTheTitleUnlessTheBoxIsEmpty) {

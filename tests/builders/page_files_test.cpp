@@ -103,7 +103,7 @@ TEST(BackgroundBrowse, StartsInTheLastImageFolderAndRemembersTheNewOne) {
     TempFolder files;
     TestApp app;
     NewDocument(app.ctx);
-    app.active()->setCaption(files.path("index.htm"));
+    app.active()->setPath(files.path("index.htm"));
     app.ctx.settings.ImageDirectory = "/images/";
     const std::string image = files.write("Back.GIF", "GIF89a");
 

@@ -74,7 +74,7 @@ TEST(SimpleTagCommands, FixedCommandsWriteTheirExactText) {
         Fixture f;
         f.open(r.before);
         EXPECT_EQ(f.run(r.command), r.after);
-        EXPECT_EQ(f.app.ctx.undoSlot != 0, r.snapshot);
+        EXPECT_EQ(f.app.undo().slot != 0, r.snapshot);
         EXPECT_GT(f.app.editor().focusCount, 0);
     }
 }
@@ -154,7 +154,7 @@ TEST(SimpleTagCommands, ScriptBlockGoesBeforeTheHeadEndOrToTheCaret) {
         f.app.ctx.editTagMode = true;
         EXPECT_EQ(f.run("mnuJavaScript"), r.after);
         EXPECT_FALSE(f.app.ctx.editTagMode);
-        EXPECT_NE(f.app.ctx.undoSlot, 0);
+        EXPECT_NE(f.app.undo().slot, 0);
         EXPECT_TRUE(f.app.messages.shown.empty());
     }
 }
@@ -167,7 +167,7 @@ TEST(SimpleTagCommands, ToolbarButtonsActOnTheActiveDocumentAndRefocusIt) {
     f.open("a[b]c");
     f.commands.run("SSCommand7", f.app.ctx, nullptr);
     EXPECT_EQ(MarkedText(f.app.editor()), "a<B>[b]</B>c");
-    EXPECT_NE(f.app.ctx.undoSlot, 0);
+    EXPECT_NE(f.app.undo().slot, 0);
 
     f.app.editor().focusCount = 0;
     f.commands.run("SSCommand22(1)", f.app.ctx, nullptr);
@@ -177,10 +177,10 @@ TEST(SimpleTagCommands, ToolbarButtonsActOnTheActiveDocumentAndRefocusIt) {
     // Toolbar headings go through InsertTag: snapshot and edit-tag mode.
     f.open("x[<H1>]y");
     f.app.ctx.editTagMode = true;
-    f.app.ctx.undoSlot = 0;
+    f.app.active()->document().undo.reset();
     f.commands.run("SSCommand3", f.app.ctx, nullptr);
     EXPECT_EQ(MarkedText(f.app.editor()), "x<H3>|y");
-    EXPECT_EQ(f.app.ctx.undoSlot, f.app.active()->slot());
+    EXPECT_EQ(f.app.undo().slot, f.app.active()->slot());
 }
 
 }  // namespace

@@ -52,14 +52,20 @@ protected:
         EXPECT_NE(view, nullptr);
         return *app.active();
     }
-    // A window with a text, as if typed: modified.
+    // A window with a text, as if typed: modified. An "Untitled:N" caption
+    // makes it a document without a file, any other caption is its path.
     FakeDocumentView& Typed(const std::string& caption, const std::string& text) {
         FakeDocumentView& view = Open(dir.write("typed.htm", ""));
-        view.setCaption(caption);
+        if (caption.starts_with("Untitled:")) {
+            view.document().path.reset();
+            view.setCaption(caption);
+        } else {
+            view.setPath(caption);
+        }
         view.editor().setText(text);
         return view;
     }
-    bool Modified(DocumentView& view) { return app.ctx.documentSlots[view.slot()].modified; }
+    bool Modified(DocumentView& view) { return view.document().modified; }
     std::string Recent1() { return app.store.get("Startup", "RecentFile1", "Not Used"); }
 
     TestApp app;
@@ -101,7 +107,7 @@ TEST_F(FileCommands, OpenShowsTheFileUnchangedAndSaveAddsOneLineEnd) {
         FakeDocumentView& view = Open(path);
         EXPECT_EQ(view.caption(), path);
         EXPECT_EQ(view.editor().text(), DecodeFileBytes(c.bytes).utf8);
-        EXPECT_EQ(app.ctx.documentSlots[view.slot()].encoding, c.encoding);
+        EXPECT_EQ(view.document().encoding, c.encoding);
         EXPECT_FALSE(Modified(view));
         EXPECT_FALSE(view.editor().canUndo());
         EXPECT_FALSE(app.shell.busy);
@@ -334,7 +340,7 @@ TEST_F(FileCommands, SaveOntoAReadOnlyFileOrFolderKeepsEverything) {
 
     for (const std::string& path : {locked, lockedInShut, dir.path("shut/new.htm"), dir.path("no/such/folder.htm")}) {
         SCOPED_TRACE(path);
-        view.setCaption(path);
+        view.setPath(path);
         app.messages.shown.clear();
         int focus = view.memoryEditor().focusCount;
         EXPECT_FALSE(SaveCommand(app.ctx, view));
@@ -385,7 +391,7 @@ TEST_F(FileCommands, SaveWritesInPlaceWhereANewFileWouldLoseSomething) {
         SCOPED_TRACE(path);
         struct stat before {};
         ASSERT_EQ(stat(path.c_str(), &before), 0);
-        view.setCaption(path);
+        view.setPath(path);
         view.editor().setText("new text for " + path);
         ASSERT_TRUE(SaveCommand(app.ctx, view));
         EXPECT_EQ(ReadAll(path), "new text for " + path + "\r\n");

@@ -423,16 +423,14 @@ TEST(ColorTagsDocumentTest, LeavesTheModifiedFlagAsItWas) {
     TestApp app;
     DocumentView& view = NewDocument(app.ctx);
     view.editor().setText("<P>Hello</P>");
-    const int slot = view.slot();
-
-    app.ctx.documentSlots[slot].modified = false;
+    view.document().modified = false;
     ColorTags(app.ctx, view);
-    EXPECT_FALSE(app.ctx.documentSlots[slot].modified);
+    EXPECT_FALSE(view.document().modified);
     EXPECT_FALSE(app.editor().appliedSpans.empty());
 
-    app.ctx.documentSlots[slot].modified = true;
+    view.document().modified = true;
     ColorTags(app.ctx, view);
-    EXPECT_TRUE(app.ctx.documentSlots[slot].modified);
+    EXPECT_TRUE(view.document().modified);
 }
 
 TEST(RefreshTagColorsCommandTest, ColoursTheActiveDocumentAndFocusesIt) {

@@ -53,9 +53,9 @@ TEST(InsertTable, CaretAfterTheTableSnapshotTakenPropertiesCleared) {
               "\t\t<TD>c</TD>\r\n"
               "\t\t<TD>d</TD></TR>\r\n"
               "</TABLE>|\r\n\r\ncd");
-    EXPECT_EQ(app.ctx.undoText, "aboldcd");
-    EXPECT_EQ(app.ctx.undoCaret, 2u);
-    EXPECT_EQ(app.ctx.undoSlot, app.active()->slot());
+    EXPECT_EQ(app.undo().text, "aboldcd");
+    EXPECT_EQ(app.undo().caret, 2u);
+    EXPECT_EQ(app.undo().slot, app.active()->slot());
     EXPECT_GT(app.editor().focusCount, focusBefore);
     EXPECT_TRUE(app.ctx.cellProperties.empty());
 }
@@ -74,7 +74,7 @@ TEST(InsertTable, WithoutADocumentKeepsTheProperties) {
 TEST(BrowseCellImage, RelativeImageTagAndLastImageFolder) {
     TestApp app;
     NewDocument(app.ctx);
-    app.active()->setCaption("/home/u/web/page.htm");
+    app.active()->setPath("/home/u/web/page.htm");
     app.ctx.lastImageFolder = "/home/u/start/";
     app.dialogs.fileAnswers = {std::string("/home/u/web/img/pic.gif")};
 

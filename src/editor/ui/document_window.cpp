@@ -50,8 +50,7 @@ Form2::Form2(AppContext& ctx, const CommandTable& commands, int slot, QWidget* p
 // The bar lives in the main window's menu area, not inside this window.
 Form2::~Form2() { delete ownedBar_; }
 
-void Form2::setCaption(const std::string& caption) {
-    caption_ = caption;
+void Form2::showCaption(const std::string& caption) {
     // "[*]" would be taken for the modified-mark placeholder.
     setWindowTitle(QString::fromStdString(caption).replace("[*]", "[*][*]"));
 }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/settings/live_settings.h"
 #include "builders/color_choice.h"
 #include "builders/ui/dialog_widgets.h"
 #include "makers/ui/maker_widgets.h"
@@ -54,7 +55,7 @@ std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 }  // namespace
 
 TableSizeForm::TableSizeForm(AppContext& ctx, QWidget* parent)
-    : MakerDialog(ctx, parent), wizard_(UseTableWizard(ctx.platform.store)) {
+    : MakerDialog(ctx, parent), wizard_(StoredTableWizardSwitch(ctx.platform.store)) {
     setObjectName("TableSizeForm");
     setWindowTitle("Table Properties");
     if (wizard_)

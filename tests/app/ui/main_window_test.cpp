@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(app.messages.shown[0].icon, MessageIcon::Exclamation);
         QCOMPARE(std::filesystem::exists(target), written);
         if (written) QCOMPARE(ReadAll(target), text + "\r\n");
-        QCOMPARE(app.slot(1).free, closes);
+        QCOMPARE(app.ctx.documentSlots[1].free, closes);
         if (closes) {
             QVERIFY(app.window.documentWindows().empty());
             QVERIFY(!app.window.activeDocument());

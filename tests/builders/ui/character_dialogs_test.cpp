@@ -285,7 +285,7 @@ private slots:
             f.click(d, "Command3");
         });
         QCOMPARE(f.marked(), std::string("ab&aelig;|"));
-        QVERIFY(HasUndoSnapshotFor(f.app.ctx, f.view));
+        QVERIFY(f.view.document().undo);
     }
 };
 

@@ -32,7 +32,7 @@ namespace {
 struct Fixture {
     explicit Fixture(const std::string& marked = "|", const std::string& caption = "/web/page.htm") {
         NewDocument(app.ctx);
-        app.active()->setCaption(caption);
+        app.active()->setPath(caption);
         SetMarkedText(app.editor(), marked);
     }
     DocumentView& view() { return *app.active(); }
@@ -125,7 +125,7 @@ private slots:
         dialog.show();
         Click(&dialog, "LgraphOK");
         QCOMPARE(f.marked(), std::string("x<IMG SRC=\"a.gif\">|y"));
-        QCOMPARE(f.app.ctx.undoText, std::string("xa.gify"));
+        QCOMPARE(f.app.undo().text, std::string("xa.gify"));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
         QVERIFY(f.app.messages.shown.empty());
@@ -348,7 +348,7 @@ private slots:
         f.app.ctx.editTagMode = true;
         LinkGraph dialog(f.app.ctx, f.view());
         dialog.fillFromTag(tag.substr(1));
-        QCOMPARE(f.app.ctx.undoText, "x" + tag + "y");
+        QCOMPARE(f.app.undo().text, "x" + tag + "y");
         dialog.show();
         Video* video = dialog.advancedDialog();
         QVERIFY(video);

@@ -170,8 +170,8 @@ void LinkDialogsTest::linkOkReplacesTheSelection() {
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QVERIFY(!f.app.ctx.editTagMode);
     // The undo snapshot holds the text before the link.
-    QCOMPARE(f.app.ctx.undoText, std::string("go Home now"));
-    QCOMPARE(f.app.ctx.undoCaret, std::size_t(3));
+    QCOMPARE(f.app.undo().text, std::string("go Home now"));
+    QCOMPARE(f.app.undo().caret, std::size_t(3));
 }
 
 void LinkDialogsTest::linkRefusalsKeepTheDialogOpen() {

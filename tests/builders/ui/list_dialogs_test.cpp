@@ -157,7 +157,7 @@ void ListDialogsTest::numberedListFromStartToDone() {
     QVERIFY(f.messages().empty());
     QVERIFY(!f.app.ctx.editTagMode);
     // No undo snapshot is taken.
-    QCOMPARE(f.app.ctx.undoText, std::string());
+    QCOMPARE(f.app.undo().text, std::string());
 }
 
 void ListDialogsTest::numberedStartTagCarriesTypeAndStart() {

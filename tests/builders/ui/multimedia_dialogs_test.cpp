@@ -145,7 +145,7 @@ void MultimediaDialogsTest::ruleOkReplacesTheSelection() {
     QCOMPARE(f.selection(), Sel(2 + rule.size(), 0));
     QVERIFY(!d.isVisible());
     QVERIFY(!f.app.ctx.editTagMode);
-    QCOMPARE(f.app.ctx.undoText, std::string("a xx b"));
+    QCOMPARE(f.app.undo().text, std::string("a xx b"));
 }
 
 void MultimediaDialogsTest::enterRunsOkOnlyInItsBoxes() {
@@ -255,7 +255,7 @@ void MultimediaDialogsTest::appletInsertsItsClosingTag() {
     QCOMPARE(f.text(), "a " + applet + " b");
     QCOMPARE(f.selection(), Sel(2 + applet.size(), 0));
     QVERIFY(!d.isVisible());
-    QCOMPARE(f.app.ctx.undoText, std::string("a sel b"));
+    QCOMPARE(f.app.undo().text, std::string("a sel b"));
 }
 
 void MultimediaDialogsTest::appletRefusalKeepsTheDialogOpen() {
@@ -451,14 +451,14 @@ void MultimediaDialogsTest::embedDialog() {
     QTest::mouseClick(f.child<QCheckBox>(&d, "Check1"), Qt::LeftButton);
     f.enter(&d, "Text3");
     QCOMPARE(f.text(), std::string("a <EMBED SRC=\"v.avi\" WIDTH=10 ALIGN=Middle HIDDEN=TRUE AUTOSTART=TRUE> b"));
-    QCOMPARE(f.app.ctx.undoText, std::string("a x b"));
+    QCOMPARE(f.app.undo().text, std::string("a x b"));
     QVERIFY(!d.isVisible());
 }
 
 void MultimediaDialogsTest::embedRefusalTakesNoSnapshot() {
     Fixture f;
     f.setText("abc");
-    f.app.ctx.undoText = "earlier";
+    f.view.document().undo = UndoSnapshot{"earlier"};
     f.app.dialogs.fileAnswers.push_back(std::nullopt);
     EMBEDITEM d(f.app.ctx, f.view);
     d.show();
@@ -469,7 +469,7 @@ void MultimediaDialogsTest::embedRefusalTakesNoSnapshot() {
     f.click(&d, "Command3");
     QCOMPARE(QString::fromStdString(f.app.messages.shown.at(0).text),
              QString("Please enter object to be embedded in the box below."));
-    QCOMPARE(f.app.ctx.undoText, std::string("earlier"));
+    QCOMPARE(f.app.undo().text, std::string("earlier"));
     QVERIFY(d.isVisible());
 }
 
@@ -541,7 +541,7 @@ void MultimediaDialogsTest::marqueeListsAndColour() {
     f.click(&d, "Command1");
     QCOMPARE(QString::fromStdString(f.app.messages.shown.at(0).text),
              QString("Please enter text to be marqueed in the box below."));
-    QCOMPARE(f.app.ctx.undoText, std::string());
+    QCOMPARE(f.app.undo().text, std::string());
     QVERIFY(d.isVisible());
     f.type(&d, "Text1", "Hi");
     auto* left = f.child<QRadioButton>(&d, "SSOption1");

@@ -298,7 +298,7 @@ void PagePropertiesDialogsTest::colorsFromAnotherPage() {
 void PagePropertiesDialogsTest::backgroundBrowseAndFixedDir() {
     testing::TempFolder files;
     Fixture f;
-    f.view().setCaption(files.path("index.htm"));
+    f.view().setPath(files.path("index.htm"));
     const std::string image = files.write("back.gif", "GIF89a");
     f.app.dialogs.fileAnswers = {image};
     BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
@@ -406,6 +406,7 @@ void PagePropertiesDialogsTest::editBodyTagFillsTheBodyFieldsFromTheTag() {
     // As Edit Tag leaves it: the tag selected through its ">".
     const std::string tag = "<BODY BGCOLOR=#FFFFFF>";
     Fixture f(kHead + "[" + tag + "]" + kRest);
+    f.view().document().path.reset();
     f.view().setCaption("Untitled:1");
     f.app.ctx.editTagMode = true;
     Fixture::RunModal([&] { EditBodyTag(f.app.ctx, f.view(), nullptr, tag.substr(1)); }, [&](QWidget* d) {

@@ -152,7 +152,7 @@ private slots:
                              "\t\t<TD>c</TD>\r\n"
                              "\t\t<TD>d</TD></TR>\r\n"
                              "</TABLE>|\r\n\r\ncd"));
-        QCOMPARE(m.app.ctx.undoText, std::string("abcd"));
+        QCOMPARE(m.app.undo().text, std::string("abcd"));
     }
 
     // The header cell example through the inputs.
@@ -444,7 +444,7 @@ private slots:
 
     void insertImagePutsAnImgTagIntoTheCellText() {
         MakerApp m(1, 1);
-        m.app.active()->setCaption("/home/u/web/page.htm");
+        m.app.active()->setPath("/home/u/web/page.htm");
         HTMLTable t(m.app.ctx);
         t.show();
         TypeCell(t, 1, 1, "see ");
