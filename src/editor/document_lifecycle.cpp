@@ -33,9 +33,9 @@ DocumentView& CreateDocumentWindow(AppContext& ctx, int slot, const std::optiona
 }
 
 DocumentView& NewDocument(AppContext& ctx) {
-    if (!ctx.documentSlots.anyOpen()) ctx.shell().setDocumentToolbarEnabled(true);
-    int n = ctx.documentSlots.allocate();
-    ctx.documentSlots.lastNewSlot = n;
+    if (!ctx.editor.documentSlots.anyOpen()) ctx.shell().setDocumentToolbarEnabled(true);
+    int n = ctx.editor.documentSlots.allocate();
+    ctx.editor.documentSlots.lastNewSlot = n;
     DocumentView& view = CreateDocumentWindow(ctx, n, std::nullopt);
     OnDocumentActivated(ctx, view);
     return view;
@@ -51,7 +51,7 @@ void LayoutDocument(AppContext& ctx, DocumentView& view, bool loading) {
 std::string FormatDocumentLength(std::size_t length) { return " " + std::to_string(length) + " bytes"; }
 
 void OnDocumentTextChanged(AppContext& ctx, DocumentView& view) {
-    if (ctx.coloringInProgress) return;
+    if (ctx.editor.coloringInProgress) return;
     LayoutDocument(ctx, view, false);
     view.document().modified = true;
     ctx.shell().setStatusText(StatusPanel::Length, FormatDocumentLength(view.editor().length()));
@@ -78,8 +78,8 @@ bool QueryCloseDocument(AppContext& ctx, DocumentView& view) {
 }
 
 void DocumentWindowClosed(AppContext& ctx, int slot) {
-    ctx.documentSlots.release(slot);
-    if (!ctx.documentSlots.anyOpen()) ctx.shell().setDocumentToolbarEnabled(false);
+    ctx.editor.documentSlots.release(slot);
+    if (!ctx.editor.documentSlots.anyOpen()) ctx.shell().setDocumentToolbarEnabled(false);
 }
 
 void CloseAllDocuments(AppContext& ctx) {

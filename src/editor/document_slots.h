@@ -21,7 +21,7 @@ public:
     bool anyOpen() const;
     void release(int slot);
 
-    // The slot's record; slots outside the table give a scratch record.
+    // The slot's entry; slots outside the table give a scratch entry.
     DocumentSlot& operator[](int slot);
     int lastSlot() const { return static_cast<int>(slots_.size()) - 1; }
 

@@ -23,7 +23,7 @@ CommandHandler OnDocument(void (*command)(AppContext&, DocumentView&)) {
 
 }  // namespace
 
-void UndoCommand(AppContext& ctx, DocumentView& view) {
+void UndoCommand(AppContext&, DocumentView& view) {
     EditorControl& editor = view.editor();
     if (editor.canUndo()) {
         editor.undo();

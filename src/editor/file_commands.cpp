@@ -58,10 +58,10 @@ DocumentView* OpenIntoNewWindow(AppContext& ctx, const std::string& path, bool u
         ctx.messages().say(message);
         return nullptr;
     }
-    if (!ctx.documentSlots.anyOpen()) ctx.shell().setDocumentToolbarEnabled(true);
+    if (!ctx.editor.documentSlots.anyOpen()) ctx.shell().setDocumentToolbarEnabled(true);
     ctx.shell().setBusy(true);
 
-    int n = ctx.documentSlots.allocate();
+    int n = ctx.editor.documentSlots.allocate();
     std::optional<std::string> documentPath;
     if (!IsTemplatePath(path)) documentPath = path;
     DocumentView& view = CreateDocumentWindow(ctx, n, documentPath);
@@ -87,7 +87,7 @@ FileDialogRequest OpenRequest(AppContext& ctx, const char* filter, int filterInd
     request.title = "Open";
     request.filter = filter;
     request.filterIndex = filterIndex;
-    request.startFolder = ctx.documentFolder;
+    request.startFolder = ctx.editor.documentFolder;
     request.initialName = std::string();
     return request;
 }
@@ -97,7 +97,7 @@ void OpenChosenFile(AppContext& ctx, const FileChoice& choice, bool unixLineEnds
     DocumentView* view = unixLineEnds ? OpenUnixFile(ctx, choice.path) : OpenDocumentFile(ctx, choice.path);
     // A file that could not be opened does not belong on the recent list.
     if (view) AddToRecentFiles(ctx, choice.path);
-    ctx.documentFolder = FolderOf(choice.path);
+    ctx.editor.documentFolder = FolderOf(choice.path);
 }
 
 }  // namespace
@@ -131,12 +131,12 @@ std::string SaveDocumentAs(AppContext& ctx) {
     request.title = "Save As";
     request.filter = kFilterSave;
     request.filterIndex = 3;
-    request.startFolder = ctx.saveFolder;
+    request.startFolder = ctx.editor.saveFolder;
     request.initialName = std::string();
     request.overwritePrompt = true;
     std::optional<FileChoice> choice = ctx.platform.dialogs.saveFile(request);
     if (!choice) return "";
-    ctx.saveFolder = FolderOf(choice->path);
+    ctx.editor.saveFolder = FolderOf(choice->path);
     return choice->path;
 }
 

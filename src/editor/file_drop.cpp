@@ -1,7 +1,7 @@
 #include "editor/file_drop.h"
 
-#include "editor/document_view.h"
 #include "builders/relative_directory.h"
+#include "editor/document_view.h"
 
 namespace quillane {
 

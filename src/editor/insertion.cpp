@@ -42,12 +42,12 @@ void WrapSelection(EditorControl& editor, std::string_view openTagText, std::str
 void InsertTag(AppContext& ctx, DocumentView& view, std::string_view openTagText, std::string_view closeTagText) {
     SaveUndoSnapshot(ctx, view);
     EditorControl& editor = view.editor();
-    if (ctx.editTagMode && editor.selLength() > 0) {
+    if (ctx.editor.editTagMode && editor.selLength() > 0) {
         editor.setSelText(openTagText);
     } else {
         WrapSelection(editor, openTagText, closeTagText);
     }
-    ctx.editTagMode = false;
+    ctx.editor.editTagMode = false;
 }
 
 void InsertTag(AppContext& ctx, std::string_view openTagText, std::string_view closeTagText) {
@@ -55,7 +55,7 @@ void InsertTag(AppContext& ctx, std::string_view openTagText, std::string_view c
         InsertTag(ctx, *view, openTagText, closeTagText);
         return;
     }
-    ctx.editTagMode = false;
+    ctx.editor.editTagMode = false;
 }
 
 void InsertText(DocumentView& view, std::string_view text, bool focus) {
@@ -68,6 +68,6 @@ void InsertText(AppContext& ctx, std::string_view text, bool focus) {
     if (DocumentView* view = ctx.activeDocument()) InsertText(*view, text, focus);
 }
 
-TagDialogScope::~TagDialogScope() { ctx_.editTagMode = false; }
+TagDialogScope::~TagDialogScope() { ctx_.editor.editTagMode = false; }
 
 }  // namespace quillane

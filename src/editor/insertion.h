@@ -8,7 +8,7 @@ class DocumentView;
 class EditorControl;
 
 // The two ways every builder writes into a document. The open and close texts
-// are passed as arguments; EditTagMode is AppContext::editTagMode.
+// are passed as arguments; EditTagMode is EditorState::editTagMode.
 
 // SaveUndoSnapshot: the window's whole text and caret become the program's one
 // undo snapshot, kept in the window's document (Document::undo); a snapshot

@@ -22,7 +22,9 @@ TEST(BrowseForFile, AsksTheOpenDialogAndSplitsTheChoice) {
     ASSERT_EQ(app.dialogs.fileRequests.size(), 1u);
     const FileDialogRequest& asked = app.dialogs.fileRequests[0];
     EXPECT_EQ(asked.title, "Browse...");
-    EXPECT_EQ(asked.filter, kImageFilter);
+    EXPECT_EQ(asked.filter,
+              "All Files (*.*)|*.*|Graphics Files (*.jpeg, *.jpg, *.gif, *.png)|*.jpeg;*.jpg;*.gif;*.png|"
+              "GIF Files (*.gif)|*.gif|JPEG Files (*.jpeg, *.jpg)|*.jpeg;*.jpg");
     EXPECT_EQ(asked.filterIndex, 2);
     EXPECT_EQ(asked.startFolder, std::optional<std::string>("/web/pics/"));
     EXPECT_EQ(asked.initialName, std::optional<std::string>(""));

@@ -105,7 +105,7 @@ TEST(ImageMapSequence, TwoAreasThenDone) {
               "<AREA SHAPE=Rect COORDS=\"0,0 9,9\" HREF=\"a.htm\">\r\n"
               "</MAP>|</BODY>");
     // The shape outlives the dialog.
-    EXPECT_EQ(app.ctx.imageMapShape, "Rect");
+    EXPECT_EQ(app.ctx.builders.imageMapShape, "Rect");
     ImageMapSequence next(app.ctx, *app.active());
     EXPECT_EQ(next.shape(), "Rect");
     EXPECT_FALSE(next.mapStarted());

@@ -72,7 +72,7 @@ TEST(ColorsFromPageFile, ExplainsWhyThereAreNoColours) {
 TEST(ColorsFromAnotherPage, BrowsesFromTheWorkingFolderAndCopiesTheColours) {
     TempFolder files;
     TestApp app;
-    app.ctx.documentFolder = files.folder();
+    app.ctx.editor.documentFolder = files.folder();
     const std::string page = files.write("page.htm", "<BODY BGCOLOR=#ABCDEF TEXT=#010203>");
     BodyFields fields;
     fields.linkColor = "FFFFFF";

@@ -54,13 +54,13 @@ TEST(InsertTag, PlacesTextCaretAndSelection) {
         FakeDocumentView& view = OpenWindow(app, r.before);
         const std::string textBefore = view.editor().text();
         const std::size_t caretBefore = view.editor().selStart();
-        app.ctx.editTagMode = r.editTagMode;
+        app.ctx.editor.editTagMode = r.editTagMode;
 
         InsertTag(app.ctx, r.open, r.close);
 
         EXPECT_EQ(MarkedText(app.editor()), r.after);
         EXPECT_EQ(app.editor().focusCount > 0, r.focused);
-        EXPECT_FALSE(app.ctx.editTagMode);
+        EXPECT_FALSE(app.ctx.editor.editTagMode);
         EXPECT_EQ(app.undo().text, textBefore);
         EXPECT_EQ(app.undo().caret, caretBefore);
         EXPECT_EQ(app.undo().slot, view.slot());
@@ -70,9 +70,9 @@ TEST(InsertTag, PlacesTextCaretAndSelection) {
 
 TEST(InsertTag, WithoutADocumentOnlyClearsEditTagMode) {
     TestApp app;
-    app.ctx.editTagMode = true;
+    app.ctx.editor.editTagMode = true;
     InsertTag(app.ctx, "<B>", "</B>");
-    EXPECT_FALSE(app.ctx.editTagMode);
+    EXPECT_FALSE(app.ctx.editor.editTagMode);
     EXPECT_EQ(app.undo().slot, 0);
 }
 
@@ -105,11 +105,11 @@ TEST(InsertText, ReplacesTheSelectionWithoutSnapshotOrEditTagMode) {
         SCOPED_TRACE(r.before);
         TestApp app;
         FakeDocumentView& view = OpenWindow(app, r.before);
-        app.ctx.editTagMode = true;
+        app.ctx.editor.editTagMode = true;
         InsertText(app.ctx, r.text, r.focus);
         EXPECT_EQ(MarkedText(app.editor()), r.after);
         EXPECT_EQ(app.editor().focusCount > 0, r.focus);
-        EXPECT_TRUE(app.ctx.editTagMode);
+        EXPECT_TRUE(app.ctx.editor.editTagMode);
         EXPECT_EQ(app.undo().slot, 0);
         EXPECT_TRUE(view.document().modified);
     }
@@ -124,10 +124,10 @@ TEST(InsertText, WithoutADocumentDoesNothing) {
 TEST(WrapSelection, WrapsLikeInsertTagWithoutSnapshotOrFlag) {
     TestApp app;
     FakeDocumentView& view = OpenWindow(app, "ab[cd]ef");
-    app.ctx.editTagMode = true;
+    app.ctx.editor.editTagMode = true;
     WrapSelection(view.editor(), "<H2>", "</H2>");
     EXPECT_EQ(MarkedText(app.editor()), "ab<H2>[cd]</H2>ef");
-    EXPECT_TRUE(app.ctx.editTagMode);
+    EXPECT_TRUE(app.ctx.editor.editTagMode);
     EXPECT_EQ(app.undo().slot, 0);
 }
 
@@ -168,12 +168,12 @@ TEST(UndoSnapshot, KeepsCaretsBeyondSixteenBits) {
 
 TEST(EditTagMode, ClearedWhenATagDialogCloses) {
     TestApp app;
-    app.ctx.editTagMode = true;
+    app.ctx.editor.editTagMode = true;
     {
         TagDialogScope dialog(app.ctx);
-        EXPECT_TRUE(app.ctx.editTagMode);
+        EXPECT_TRUE(app.ctx.editor.editTagMode);
     }
-    EXPECT_FALSE(app.ctx.editTagMode);
+    EXPECT_FALSE(app.ctx.editor.editTagMode);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // benchmarks use it too.
 #include <string>
 
-#include "platform/qt/qsci_editor_control.h"
 #include "editor/document_view.h"
+#include "platform/qt/qsci_editor_control.h"
 
 namespace quillane::testing {
 

@@ -8,13 +8,13 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
-#include "app/ui/widget_twips.h"
 #include "editor/document_lifecycle.h"
 #include "editor/editor_mouse.h"
 #include "editor/find_replace.h"
 #include "editor/menu_tree.h"
 #include "editor/ui/recent_menu_entries.h"
 #include "platform/qt/qsci_editor_control.h"
+#include "platform/qt/widget_twips.h"
 
 namespace quillane {
 

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <string>
 
-#include "editor/ui/menu_builder.h"
 #include "editor/document_view.h"
+#include "editor/ui/menu_builder.h"
 
 class QMenuBar;
 

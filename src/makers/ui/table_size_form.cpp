@@ -69,7 +69,7 @@ TableSizeForm::TableSizeForm(AppContext& ctx, QWidget* parent)
     above_->setEnabled(false);
     below_->setEnabled(false);
     connectInputs();
-    ClearTableColorAttributes(ctx_.tableSettings);
+    ClearTableColorAttributes(ctx_.makers.tableSettings);
     if (wizard_) showStep(1);
 }
 
@@ -375,7 +375,7 @@ void TableSizeForm::finish() {
         ctx_.messages().say(*message);
         return;
     }
-    ctx_.tableSettings = std::get<TableSettings>(result);
+    ctx_.makers.tableSettings = std::get<TableSettings>(result);
     accept();
 }
 

@@ -9,14 +9,14 @@
 #include <QToolBar>
 #include <QDockWidget>
 
-#include "app/date_format.h"
 #include "app/new_page_text.h"
 #include "app/recent_files.h"
-#include "editor/document_lifecycle.h"
-#include "platform/twips.h"
 #include "app/ui/status_panels.h"
 #include "app/ui/templates_dialog.h"
 #include "app/ui/ui_test_app.h"
+#include "editor/document_lifecycle.h"
+#include "platform/twips.h"
+#include "text/date_format.h"
 
 using namespace quillane;
 using namespace quillane::testing;
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(app.messages.shown[0].icon, MessageIcon::Exclamation);
         QCOMPARE(std::filesystem::exists(target), written);
         if (written) QCOMPARE(ReadAll(target), text + "\r\n");
-        QCOMPARE(app.ctx.documentSlots[1].free, closes);
+        QCOMPARE(app.ctx.editor.documentSlots[1].free, closes);
         if (closes) {
             QVERIFY(app.window.documentWindows().empty());
             QVERIFY(!app.window.activeDocument());

@@ -12,13 +12,13 @@
 
 #include "app/command_table.h"
 #include "app/commands.h"
+#include "app/scoped_environment.h"
 #include "app/start_sequence.h"
 #include "app/ui/main_window.h"
 #include "app/ui/ui_commands.h"
 #include "editor/temp_folder.h"
 #include "editor/ui/document_window.h"
 #include "platform/qt/qsci_editor_control.h"
-#include "app/scoped_environment.h"
 #include "support/fakes.h"
 
 namespace quillane::testing {

@@ -180,13 +180,13 @@ private slots:
     void cancelChangesNothingAndClearsEditTagMode() {
         Fixture f;
         f.setText("a[b]c");
-        f.app.ctx.editTagMode = true;
+        f.app.ctx.editor.editTagMode = true;
         f.runModal("SSCommand37", [&](QWidget* d) {
             f.type(d, "Combo3", "Arial");
             f.click(d, "Command2");
         });
         QCOMPARE(f.marked(), std::string("a[b]c"));
-        QVERIFY(!f.app.ctx.editTagMode);
+        QVERIFY(!f.app.ctx.editor.editTagMode);
     }
 
     // Edit Tag on a FONT tag fills face, size and colour; OK replaces the tag
@@ -204,7 +204,7 @@ private slots:
                        face = f.shown(d, "Combo3");
                        size = f.shown(d, "Combo1");
                        color = f.shown(d, "Text1");
-                       mode = f.app.ctx.editTagMode;
+                       mode = f.app.ctx.editor.editTagMode;
                        f.type(d, "Combo1", "5");
                        Fixture::tick(d, "SSCheck1");
                        f.click(d, "Command3");
@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(color, QString("00FF00"));
         QVERIFY(mode);
         QCOMPARE(f.marked(), std::string("x<FONT FACE=\"Times New Roman\" COLOR=\"#00FF00\" SIZE=5><B>|Text</font>y"));
-        QVERIFY(!f.app.ctx.editTagMode);
+        QVERIFY(!f.app.ctx.editor.editTagMode);
     }
 
     void specialCharactersHasItsControls() {

@@ -242,21 +242,21 @@ private slots:
     void cancelAndCloseClearEditTagMode() {
         Fixture f("[<IMG SRC=a.gif>]");
         for (const char* how : {"cancel", "close", "escape"}) {
-            f.app.ctx.editTagMode = true;
+            f.app.ctx.editor.editTagMode = true;
             LinkGraph dialog(f.app.ctx, f.view());
             dialog.show();
             if (!strcmp(how, "cancel")) Click(&dialog, "CANCELBUT");
             else if (!strcmp(how, "close")) dialog.close();
             else QTest::keyClick(&dialog, Qt::Key_Escape);
-            QVERIFY2(!f.app.ctx.editTagMode, how);
+            QVERIFY2(!f.app.ctx.editor.editTagMode, how);
             QVERIFY(!dialog.isVisible());
             QCOMPARE(f.marked(), std::string("[<IMG SRC=a.gif>]"));
         }
-        f.app.ctx.editTagMode = true;
+        f.app.ctx.editor.editTagMode = true;
         UseMap map(f.app.ctx, f.view());
         map.show();
         Click(&map, "Command1");
-        QVERIFY(!f.app.ctx.editTagMode);
+        QVERIFY(!f.app.ctx.editor.editTagMode);
     }
 
     void advancedDialogAddsItsAttributes() {
@@ -323,6 +323,9 @@ private slots:
         QCOMPARE(Child<QLineEdit>(&dialog, "GraphText")->text(), QString("img/logo.gif"));
         QCOMPARE(f.app.dialogs.fileRequests[0].startFolder, std::optional<std::string>("/web/pics/"));
         QCOMPARE(f.app.dialogs.fileRequests[0].filterIndex, 2);
+        QCOMPARE(f.app.dialogs.fileRequests[0].filter,
+                 std::string("All Files (*.*)|*.*|Graphics Files (*.jpeg, *.jpg, *.gif, *.png)|*.jpeg;*.jpg;*.gif;*.png|"
+                             "GIF Files (*.gif)|*.gif|JPEG Files (*.jpeg, *.jpg)|*.jpeg;*.jpg"));
         QCOMPARE(dialog.focusWidget(), Child<QWidget>(&dialog, "GraphText"));
 
         Click(&dialog, "SSCommand3");  // cancelled: nothing changes
@@ -335,9 +338,27 @@ private slots:
         Click(&dialog, "SSCommand4");
         const FileDialogRequest& linkRequest = f.app.dialogs.fileRequests[3];
         QCOMPARE(linkRequest.filterIndex, 7);
+        QCOMPARE(linkRequest.filter,
+                 std::string("All Files (*.*)|*.*|Graphics Files (*.jpeg, *.jpg, *.gif, *.png)|*.jpeg;*.jpg;*.gif;*.png|"
+                             "GIF Files (*.gif)|*.gif|JPEG Files (*.jpeg, *.jpg)|*.jpeg;*.jpg|AU Files (*.au)|*.au|"
+                             "WAV Files (*.wav)|*.wav|HTML Files (*.htm, *.html)|*.htm;*.html"));
         QCOMPARE(linkRequest.startFolder, std::optional<std::string>("/web/"));
         QCOMPARE(Child<QComboBox>(&dialog, "XimageLink")->currentText(), QString("ding.wav"));
-        QCOMPARE(f.app.ctx.lastImageFolder, std::optional<std::string>("/web/"));
+        QCOMPARE(f.app.ctx.builders.lastImageFolder, std::optional<std::string>("/web/"));
+    }
+
+    // The Advanced dialog's browse button asks for videos, from the image folder.
+    void advancedBrowseAsksForVideos() {
+        Fixture f;
+        f.app.ctx.settings.ImageDirectory = "/web/pics/";
+        Video video(f.app.ctx, nullptr);
+        video.show();
+        f.app.dialogs.fileAnswers = {std::string("/web/video/clip.avi")};
+        Click(&video, "Command3");
+        QCOMPARE(f.app.dialogs.fileRequests.at(0).filter, std::string("All Files (*.*)|*.*|AVI Files (*.avi)|*.avi"));
+        QCOMPARE(f.app.dialogs.fileRequests.at(0).filterIndex, 2);
+        QCOMPARE(f.app.dialogs.fileRequests.at(0).startFolder, std::optional<std::string>("/web/pics/"));
+        QCOMPARE(Child<QLineEdit>(&video, "Text1")->text(), QString("video/clip.avi"));
     }
 
     void editTagFillsBothDialogs() {
@@ -345,7 +366,7 @@ private slots:
                                 " ALT=\"Logo\" ALIGN=Bottom WIDTH=10 HEIGHT=20 BORDER=1 VSPACE=3 HSPACE=4 ISMAP"
                                 " USEMAP=\"#nav\">";
         Fixture f("x[" + tag + "]y");
-        f.app.ctx.editTagMode = true;
+        f.app.ctx.editor.editTagMode = true;
         LinkGraph dialog(f.app.ctx, f.view());
         dialog.fillFromTag(tag.substr(1));
         QCOMPARE(f.app.undo().text, "x" + tag + "y");
@@ -372,12 +393,12 @@ private slots:
         std::string changed = tag;
         changed.replace(changed.find("WIDTH=10"), 8, "WIDTH=99");
         QCOMPARE(f.marked(), "x" + changed + "|y");
-        QVERIFY(!f.app.ctx.editTagMode);
+        QVERIFY(!f.app.ctx.editor.editTagMode);
     }
 
     void editImageTagOpensTheDialogModally() {
         Fixture f("[<img src=a.gif align=texttop>]");
-        f.app.ctx.editTagMode = true;
+        f.app.ctx.editor.editTagMode = true;
         WhenModal([](QWidget* dialog) {
             QCOMPARE(dialog->objectName(), QString("LinkGraph"));
             QCOMPARE(Child<QComboBox>(dialog, "Combo1")->currentText(), QString("Texttop"));
@@ -386,7 +407,7 @@ private slots:
         });
         EditImageTag(f.app.ctx, f.view(), nullptr, "img src=a.gif align=texttop>");
         QCOMPARE(f.marked(), std::string("<IMG SRC=\"a.gif\" ALT=\"A\" ALIGN=texttop>|"));
-        QVERIFY(!f.app.ctx.editTagMode);
+        QVERIFY(!f.app.ctx.editor.editTagMode);
     }
 
     void useMapNamesItsControlsAndShapes() {
@@ -422,7 +443,7 @@ private slots:
         Click(&dialog, "SSOption2");
         QCOMPARE(visibleBoxes(), (QStringList{"Upper left X-coordinate:", "Upper left Y-coordinate:",
                                               "Lower right X-coordinate:", "Lower right Y-coordinate:"}));
-        QCOMPARE(f.app.ctx.imageMapShape, std::string("Rect"));
+        QCOMPARE(f.app.ctx.builders.imageMapShape, std::string("Rect"));
     }
 
     // The shape buttons keep their size and share the frame evenly whatever

@@ -131,7 +131,7 @@ void MultimediaDialogsTest::ruleOkReplacesTheSelection() {
     QFETCH(QString, expected);
     Fixture f;
     f.setText("a xx b", 2, 2);
-    f.app.ctx.editTagMode = true;
+    f.app.ctx.editor.editTagMode = true;
     HRForm d(f.app.ctx, f.view);
     d.show();
     f.type(&d, "Text1", size);
@@ -144,7 +144,7 @@ void MultimediaDialogsTest::ruleOkReplacesTheSelection() {
     QCOMPARE(f.text(), "a " + rule + " b");
     QCOMPARE(f.selection(), Sel(2 + rule.size(), 0));
     QVERIFY(!d.isVisible());
-    QVERIFY(!f.app.ctx.editTagMode);
+    QVERIFY(!f.app.ctx.editor.editTagMode);
     QCOMPARE(f.app.undo().text, std::string("a xx b"));
 }
 
@@ -184,7 +184,7 @@ void MultimediaDialogsTest::cancelChangesNothingAndClearsEditTagMode() {
     QFETCH(QString, button);
     Fixture f;
     f.setText("abc", 1, 1);
-    f.app.ctx.editTagMode = true;
+    f.app.ctx.editor.editTagMode = true;
     std::unique_ptr<QDialog> d;
     if (dialog == "HRForm") d = std::make_unique<HRForm>(f.app.ctx, f.view);
     else if (dialog == "Applet") d = std::make_unique<Applet>(f.app.ctx, f.view);
@@ -196,7 +196,7 @@ void MultimediaDialogsTest::cancelChangesNothingAndClearsEditTagMode() {
     QVERIFY(!d->isVisible());
     QCOMPARE(f.text(), std::string("abc"));
     QCOMPARE(f.selection(), Sel(1, 1));
-    QVERIFY(!f.app.ctx.editTagMode);
+    QVERIFY(!f.app.ctx.editor.editTagMode);
 }
 
 void MultimediaDialogsTest::editTagReopensTheRuleDialog() {
@@ -209,7 +209,7 @@ void MultimediaDialogsTest::editTagReopensTheRuleDialog() {
         width = DialogDriver::shown(d, "Text2");
         center = DialogDriver::child<QRadioButton>(d, "Option3")->isChecked();
         noShade = DialogDriver::child<QCheckBox>(d, "SSCheck1")->isChecked();
-        editTagMode = r.app.ctx.editTagMode;
+        editTagMode = r.app.ctx.editor.editTagMode;
         DialogDriver::type(d, "Text1", "3");
         DialogDriver::click(d, "Command1");
     });
@@ -219,7 +219,7 @@ void MultimediaDialogsTest::editTagReopensTheRuleDialog() {
     QVERIFY(noShade);
     QVERIFY(editTagMode);
     QCOMPARE(r.app.editor().text(), std::string("x<HR SIZE=3 WIDTH=50% ALIGN=center NOSHADE>y"));
-    QVERIFY(!r.app.ctx.editTagMode);
+    QVERIFY(!r.app.ctx.editor.editTagMode);
 }
 
 void MultimediaDialogsTest::appletDialogHasItsControls() {
@@ -318,7 +318,7 @@ void MultimediaDialogsTest::editTagReplacesOnlyTheAppletsOpeningTag() {
     QCOMPARE(alignIndex, 3);
     QCOMPARE(r.app.editor().text(),
              std::string("<APPLET CODE=\"a.class\" ALT=\"x y\" ALIGN=bottom WIDTH=9>\r\n<PARAM NAME=n>\r\n</APPLET>"));
-    QVERIFY(!r.app.ctx.editTagMode);
+    QVERIFY(!r.app.ctx.editor.editTagMode);
 }
 
 void MultimediaDialogsTest::parameterInsertKeepsTheDialogOpen() {
@@ -358,7 +358,7 @@ void MultimediaDialogsTest::editTagReopensTheParameterDialog() {
     QCOMPARE(name, QString("speed"));
     QCOMPARE(value, QString("5"));
     QCOMPARE(r.app.editor().text(), std::string("<PARAM NAME=\"speed\" VALUE=\"6\">\r\n"));
-    QVERIFY(!r.app.ctx.editTagMode);
+    QVERIFY(!r.app.ctx.editor.editTagMode);
 }
 
 void MultimediaDialogsTest::commandsOpenTheDialogsModally_data() {

@@ -119,7 +119,7 @@ void PagePropertiesDialogsTest::openingReadsThePageAndSelectsTheBodyTag() {
     QCOMPARE(f.shown(&d, "Text2"), QString("000000"));
     QCOMPARE(f.shown(&d, "Text3"), QString("0000FF"));
     QCOMPARE(f.shown(&d, "Text4"), QString());
-    QVERIFY(f.app.ctx.editTagMode);
+    QVERIFY(f.app.ctx.editor.editTagMode);
     QCOMPARE(MarkedText(f.app.editor()), kHead + "[" + kBody.substr(0, kBody.size() - 1) + "]>" + kRest);
     // The boxes take the colours read, but keep their caption.
     QCOMPARE(f.child<ColorBox>(&d, "Label9")->color(), (Rgb{255, 255, 255}));
@@ -147,9 +147,9 @@ void PagePropertiesDialogsTest::okRewritesTitleAndBody() {
                        "<BODY BACKGROUND=\"back.gif\" BGCOLOR=\"#00FF00\" ALINK=\"#FF0000\" LEFTMARGIN=\"5\" "
                        "BGPROPERTIES=FIXED>" +
                            kRest);
-    QVERIFY(!f.app.ctx.editTagMode);
-    QCOMPARE(f.app.ctx.pageTitle, std::string("New title"));
-    QCOMPARE(f.app.ctx.bodyAttributes,
+    QVERIFY(!f.app.ctx.editor.editTagMode);
+    QCOMPARE(f.app.ctx.builders.pageTitle, std::string("New title"));
+    QCOMPARE(f.app.ctx.builders.bodyAttributes,
              std::string(" BACKGROUND=\"back.gif\" BGCOLOR=\"#00FF00\" ALINK=\"#FF0000\" LEFTMARGIN=\"5\" "
                          "BGPROPERTIES=FIXED"));
 }
@@ -186,13 +186,13 @@ void PagePropertiesDialogsTest::cancelAndCloseCollapseTheSelectionAndClearEditTa
         BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
         d.show();
         f.type(&d, "Text1", "123456");
-        QVERIFY(f.app.ctx.editTagMode);
+        QVERIFY(f.app.ctx.editor.editTagMode);
         close(d);
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QCOMPARE(MarkedText(f.app.editor()), collapsed);
-        QVERIFY(!f.app.ctx.editTagMode);
-        QCOMPARE(f.app.ctx.bodyAttributes, std::string());
+        QVERIFY(!f.app.ctx.editor.editTagMode);
+        QCOMPARE(f.app.ctx.builders.bodyAttributes, std::string());
     }
 }
 
@@ -274,7 +274,7 @@ void PagePropertiesDialogsTest::captionsStayReadableOnAnyBackground() {
 void PagePropertiesDialogsTest::colorsFromAnotherPage() {
     testing::TempFolder files;
     Fixture f;
-    f.app.ctx.documentFolder = files.folder();
+    f.app.ctx.editor.documentFolder = files.folder();
     f.app.dialogs.fileAnswers = {files.write("other.htm", "<BODY BGCOLOR=#111111 VLINK=\"#222222\">"),
                                  files.write("none.htm", "<P>nothing</P>")};
     BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
@@ -312,7 +312,7 @@ void PagePropertiesDialogsTest::backgroundBrowseAndFixedDir() {
     f.click(&d, "SSCommand2");
     QCOMPARE(f.app.dialogs.fileRequests.back().filterIndex, 2);
     QCOMPARE(f.shown(&d, "Text9"), QString("back.gif"));
-    QCOMPARE(f.app.ctx.lastImageFolder, std::optional<std::string>(files.folder()));
+    QCOMPARE(f.app.ctx.builders.lastImageFolder, std::optional<std::string>(files.folder()));
     f.child<QCheckBox>(&d, "Check1")->setChecked(true);
     QCOMPARE(f.shown(&d, "Text9"), QString::fromStdString(image));
     f.child<QCheckBox>(&d, "Check1")->setChecked(false);
@@ -348,12 +348,12 @@ void PagePropertiesDialogsTest::metaDialogHasItsControls() {
     f.type(&d, "Text2", "html");
     QTest::keyClick(f.box(&d, "Text2"), Qt::Key_Return);
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(f.app.ctx.metaLines, (MetaLines{"", "<META Name=\"keywords\" Content=\"html\">\r\n", ""}));
+    QCOMPARE(f.app.ctx.builders.metaLines, (MetaLines{"", "<META Name=\"keywords\" Content=\"html\">\r\n", ""}));
 }
 
 void PagePropertiesDialogsTest::advancedMetaLinesAreInsertedOnlyWhenConfirmed() {
     Fixture f;
-    f.app.ctx.metaLines = {"<META Name=\"description\" Content=\"old\">\r\n", "", ""};
+    f.app.ctx.builders.metaLines = {"<META Name=\"description\" Content=\"old\">\r\n", "", ""};
     {
         // A cancelled META dialog keeps the old lines and inserts nothing.
         BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
@@ -365,7 +365,7 @@ void PagePropertiesDialogsTest::advancedMetaLinesAreInsertedOnlyWhenConfirmed() 
         });
         f.click(&d, "Command2");
     }
-    QCOMPARE(f.app.ctx.metaLines.description, std::string("<META Name=\"description\" Content=\"old\">\r\n"));
+    QCOMPARE(f.app.ctx.builders.metaLines.description, std::string("<META Name=\"description\" Content=\"old\">\r\n"));
     QVERIFY(f.text().find("<META") == std::string::npos);
 
     BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
@@ -391,7 +391,7 @@ void PagePropertiesDialogsTest::newPageModeReadsNothing() {
     Fixture f("<HEAD>\r\n<TITLE></TITLE>\r\n</HEAD>\r\n<BODY>\r\n\r\n|</BODY>");
     BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::NewPage);
     for (const char* name : {"Text5", "Text1", "Text2"}) QCOMPARE(f.shown(&d, name), QString());
-    QVERIFY(!f.app.ctx.editTagMode);
+    QVERIFY(!f.app.ctx.editor.editTagMode);
     QCOMPARE(MarkedText(f.app.editor()), std::string("<HEAD>\r\n<TITLE></TITLE>\r\n</HEAD>\r\n<BODY>\r\n\r\n|</BODY>"));
     d.show();
     f.type(&d, "Text5", "Home");
@@ -399,7 +399,7 @@ void PagePropertiesDialogsTest::newPageModeReadsNothing() {
     f.click(&d, "Command2");
     QCOMPARE(f.text(),
              std::string("<HEAD>\r\n<TITLE>Home</TITLE>\r\n</HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n\r\n</BODY>"));
-    QCOMPARE(f.app.ctx.bodyAttributes, std::string(" BGCOLOR=\"#FFFFFF\""));
+    QCOMPARE(f.app.ctx.builders.bodyAttributes, std::string(" BGCOLOR=\"#FFFFFF\""));
 }
 
 void PagePropertiesDialogsTest::editBodyTagFillsTheBodyFieldsFromTheTag() {
@@ -408,7 +408,7 @@ void PagePropertiesDialogsTest::editBodyTagFillsTheBodyFieldsFromTheTag() {
     Fixture f(kHead + "[" + tag + "]" + kRest);
     f.view().document().path.reset();
     f.view().setCaption("Untitled:1");
-    f.app.ctx.editTagMode = true;
+    f.app.ctx.editor.editTagMode = true;
     Fixture::RunModal([&] { EditBodyTag(f.app.ctx, f.view(), nullptr, tag.substr(1)); }, [&](QWidget* d) {
         QCOMPARE(d->objectName(), QString("BGCOLOR"));
         QCOMPARE(f.shown(d, "Text1"), QString("FFFFFF"));
@@ -420,7 +420,7 @@ void PagePropertiesDialogsTest::editBodyTagFillsTheBodyFieldsFromTheTag() {
         f.click(d, "Command2");
     });
     QCOMPARE(f.text(), kHead + "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\">" + kRest);
-    QVERIFY(!f.app.ctx.editTagMode);
+    QVERIFY(!f.app.ctx.editor.editTagMode);
 
     // Letters in any case, and the watermark.
     const std::string lower = "<body bgcolor=\"#abcdef\" link=#00ff00 bgproperties=fixed leftmargin=3>";
@@ -433,7 +433,7 @@ void PagePropertiesDialogsTest::editBodyTagFillsTheBodyFieldsFromTheTag() {
         g.click(d, "Command1");
     });
     QCOMPARE(g.text(), kHead + lower + kRest);
-    QVERIFY(!g.app.ctx.editTagMode);
+    QVERIFY(!g.app.ctx.editor.editTagMode);
 }
 
 void PagePropertiesDialogsTest::commandsOpenTheDialogModallyAndCentred() {

@@ -76,7 +76,7 @@ private slots:
             seenTarget = ComboText(dialog, "Combo1");
             seenText = LineText(dialog, "LText1");
             seenSelection = MarkedText(r.app.editor());
-            seenEditTagMode = r.app.ctx.editTagMode;
+            seenEditTagMode = r.app.ctx.editor.editTagMode;
             dialog->findChild<QComboBox*>("httpsite")->setEditText("new.htm");
             QTest::mouseClick(dialog->findChild<QPushButton*>("LtextOK"), Qt::LeftButton);
         });
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(seenSelection, std::string("x[<a href=\"h.htm\" target=_top>Home</a>]y"));
         QVERIFY(seenEditTagMode);
         QCOMPARE(r.app.editor().text(), std::string("x<A HREF=\"new.htm\" TARGET=\"_top\">Home</A>y"));
-        QVERIFY(!r.app.ctx.editTagMode);
+        QVERIFY(!r.app.ctx.editor.editTagMode);
     }
 
     void cancelLeavesTheLinkSelected() {
@@ -99,7 +99,7 @@ private slots:
         });
         r.run("<A HREF=\"a.htm\">|A</A>");
         QCOMPARE(MarkedText(r.app.editor()), std::string("[<A HREF=\"a.htm\">A</A>]"));
-        QVERIFY(!r.app.ctx.editTagMode);
+        QVERIFY(!r.app.ctx.editor.editTagMode);
     }
 
     // Each kind opens its own dialog, filled from the tag; Cancel leaves the
@@ -135,7 +135,7 @@ private slots:
         OnModalDialog([&](QWidget* dialog) {
             seenName = dialog->objectName();
             seenValue = LineText(dialog, field.toLatin1().constData());
-            seenEditTagMode = r.app.ctx.editTagMode;
+            seenEditTagMode = r.app.ctx.editor.editTagMode;
             QTest::mouseClick(dialog->findChild<QPushButton*>(cancel), Qt::LeftButton);
         });
         r.run(before);
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(seenValue, value);
         QVERIFY(seenEditTagMode);
         QCOMPARE(QString::fromStdString(r.app.editor().text()), QString(page).remove('|'));
-        QVERIFY(!r.app.ctx.editTagMode);
+        QVERIFY(!r.app.ctx.editor.editTagMode);
     }
 
     // Tags of other kinds: the tag is selected and nothing opens.
@@ -151,7 +151,7 @@ private slots:
         EditTagRun r;
         r.run("<P ALIGN=CENTER>|");
         QCOMPARE(MarkedText(r.app.editor()), std::string("[<P ALIGN=CENTER>]"));
-        QVERIFY(!r.app.ctx.editTagMode);
+        QVERIFY(!r.app.ctx.editor.editTagMode);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 };

@@ -41,7 +41,7 @@ struct RealLaunch {
 
     // A window showing a saved page.
     DocumentView& page(const std::string& path, const std::string& text, bool modified) {
-        const int slot = ctx.documentSlots.allocate();
+        const int slot = ctx.editor.documentSlots.allocate();
         DocumentView& view = app.shell.createDocumentWindow(slot);
         view.setPath(path);
         view.editor().setText(text);

@@ -149,7 +149,7 @@ private slots:
         QTest::keyClicks(Find(page, "Text12"), "4");
         QTest::keyClick(Find(page, "Text12"), Qt::Key_Return);
         QCOMPARE(page.result(), int(QDialog::Accepted));
-        QCOMPARE(app.ctx.tableSettings.rows, std::int16_t(5));
+        QCOMPARE(app.ctx.makers.tableSettings.rows, std::int16_t(5));
     }
 
     void borderBoxEnablesItsInputs() {
@@ -193,10 +193,10 @@ private slots:
     // The Prices example, entered through the wizard.
     void wizardFinishesWithTheSettings() {
         WizardApp w;
-        w.app.ctx.tableSettings.bgColorAttr = " BGCOLOR=OLD";
+        w.app.ctx.makers.tableSettings.bgColorAttr = " BGCOLOR=OLD";
         TableSizeForm form(w.app.ctx);
         // Opening empties the colour and border attributes.
-        QCOMPARE(w.app.ctx.tableSettings.bgColorAttr, std::string());
+        QCOMPARE(w.app.ctx.makers.tableSettings.bgColorAttr, std::string());
         form.show();
         Type(form, "Text9", "3");
         Type(form, "Text10", "2");
@@ -220,7 +220,7 @@ private slots:
         expected.widthAttr = " WIDTH=\"100%\"";
         expected.captionAlignAttr = " ALIGN=Top";
         expected.captionBlock = "\r\n<CAPTION ALIGN=Top>Prices</CAPTION>";
-        QVERIFY(w.app.ctx.tableSettings == expected);
+        QVERIFY(w.app.ctx.makers.tableSettings == expected);
     }
 
     void singlePageFinishesWithTheSettings() {
@@ -256,7 +256,7 @@ private slots:
         expected.borderColorAttr = " BORDERCOLOR=000000";
         expected.captionAlignAttr = " ALIGN=Bottom";
         expected.captionBlock = "\r\n<CAPTION ALIGN=Bottom>Sums</CAPTION>";
-        QVERIFY(app.ctx.tableSettings == expected);
+        QVERIFY(app.ctx.makers.tableSettings == expected);
     }
 
     // A refused count keeps the dialog open and stores nothing.
@@ -275,7 +275,7 @@ private slots:
         QFETCH(QString, message);
         TestApp app;
         app.store.put("Miscellaneous", "BeginnerTableWizard", "off");
-        app.ctx.tableSettings.rows = 7;
+        app.ctx.makers.tableSettings.rows = 7;
         TableSizeForm form(app.ctx);
         form.show();
         Type(form, "Text12", rows);
@@ -283,7 +283,7 @@ private slots:
         Click(form, "Command9");
         QCOMPARE(app.messages.texts(), std::vector<std::string>{message.toStdString()});
         QVERIFY(form.isVisible());
-        QCOMPARE(app.ctx.tableSettings.rows, std::int16_t(7));
+        QCOMPARE(app.ctx.makers.tableSettings.rows, std::int16_t(7));
         QCOMPARE(Find<QLineEdit>(form, "Text12")->text(), rows);
     }
 
@@ -305,9 +305,9 @@ private slots:
     void cancelLeavesTheSettings() {
         TestApp app;
         app.store.put("Miscellaneous", "BeginnerTableWizard", "off");
-        app.ctx.tableSettings.rows = 5;
-        app.ctx.tableSettings.widthAttr = " WIDTH=\"1\"";
-        app.ctx.editTagMode = true;
+        app.ctx.makers.tableSettings.rows = 5;
+        app.ctx.makers.tableSettings.widthAttr = " WIDTH=\"1\"";
+        app.ctx.editor.editTagMode = true;
         {
             TableSizeForm form(app.ctx);
             form.show();
@@ -315,9 +315,9 @@ private slots:
             Click(form, "Command2");
             QCOMPARE(form.result(), int(QDialog::Rejected));
         }
-        QCOMPARE(app.ctx.tableSettings.rows, std::int16_t(5));
-        QCOMPARE(app.ctx.tableSettings.widthAttr, std::string(" WIDTH=\"1\""));
-        QVERIFY(!app.ctx.editTagMode);
+        QCOMPARE(app.ctx.makers.tableSettings.rows, std::int16_t(5));
+        QCOMPARE(app.ctx.makers.tableSettings.widthAttr, std::string(" WIDTH=\"1\""));
+        QVERIFY(!app.ctx.editor.editTagMode);
     }
 };
 
