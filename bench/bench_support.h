@@ -62,6 +62,8 @@ struct OneDocumentShell : Shell {
     void setGeometry(const TwipsRect&) override {}
     int screenWidthTwips() const override { return 15360; }
     int screenHeightTwips() const override { return 11520; }
+    std::vector<TwipsRect> screenAreasTwips() const override { return {{0, 0, 15360, 11520}}; }
+    void showMainWindow() override {}
     std::string programFolder() const override { return "./"; }
 
 private:
