@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "editor/find_replace.h"
 #include "bench_support.h"
+#include "editor/find_replace.h"
 
 using namespace quillane;
 
@@ -29,9 +29,9 @@ int main(int argc, char** argv) {
     bench::BenchApp app;
     app.editor().setText(page);
     app.editor().setSelStart(0);
-    app.ctx.search.findWhat = what;
-    app.ctx.search.matchCase = false;
-    app.ctx.search.newSearch = true;
+    app.ctx.editor.search.findWhat = what;
+    app.ctx.editor.search.matchCase = false;
+    app.ctx.editor.search.newSearch = true;
     std::size_t lastFound = 0;
     const double ours = bench::Seconds([&] {
         for (std::size_t i = 0; i < kSteps; ++i) {

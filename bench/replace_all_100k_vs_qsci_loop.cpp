@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/find_replace.h"
 #include "bench_support.h"
+#include "editor/find_replace.h"
 
 using namespace quillane;
 
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     bench::BenchApp app;
     app.editor().setText(page);
     app.editor().setSelStart(0);
-    app.ctx.search.newSearch = true;
+    app.ctx.editor.search.newSearch = true;
     const double ours = bench::Seconds([&] { ReplaceDialogReplaceAll(app.ctx, find, with); });
 
     bench::BenchApp plain;

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/find_replace.h"
 #include "bench_support.h"
+#include "editor/find_replace.h"
 
 using namespace quillane;
 
@@ -45,9 +45,9 @@ void ReplaceAll(bench::BenchApp& app, const std::string& page, bool matchCase, O
     app.editor().setText(page);
     app.editor().setSelStart(0);
     app.messages.texts.clear();
-    app.ctx.search.matchCase = matchCase;
-    app.ctx.search.searchDown = true;
-    app.ctx.search.newSearch = true;
+    app.ctx.editor.search.matchCase = matchCase;
+    app.ctx.editor.search.searchDown = true;
+    app.ctx.editor.search.newSearch = true;
     out.seconds = std::min(out.seconds, bench::Seconds([&] { ReplaceDialogReplaceAll(app.ctx, "td", "th"); }));
     out.text = app.editor().text();
     out.messages = app.messages.texts;

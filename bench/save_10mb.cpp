@@ -84,13 +84,13 @@ int main(int argc, char** argv) {
         QsciEditorControl& editor = form->editorControl();
         if (QApplication::focusWidget() != &editor) editor.setFocus();
         if (!bench::PostKeyToFocus(run % 2 == 0 ? 'x' : 'y')) Fail("no widget has the keyboard focus");
-        if (!bench::ProcessEventsUntil([&] { return app.ctx.documentSlots[form->slot()].modified; }))
+        if (!bench::ProcessEventsUntil([&] { return form->document().modified; }))
             Fail("the key did not change the document");
         saved = std::string(editor.textView()) + "\r\n";
 
         auto throughWindow = [&] {
             window = std::min(window, bench::Seconds([&] { save->trigger(); }));
-            if (app.ctx.documentSlots[form->slot()].modified) Fail("the document is still modified after Save");
+            if (form->document().modified) Fail("the document is still modified after Save");
         };
         auto plainly = [&] { bare = std::min(bare, bench::Seconds([&] { PlainSave(plain, saved); })); };
         if (run % 2 == 0) {

@@ -55,7 +55,7 @@ struct WindowApp : testing::UiTestApp {
     void closeActive() {
         Form2* form = window.activeForm();
         if (!form) return;
-        ctx.documentSlots[form->slot()].modified = false;
+        form->document().modified = false;
         window.closeDocumentWindow(*form);
         QCoreApplication::processEvents();
         // The window is deleted later, by an event loop; outside one, its

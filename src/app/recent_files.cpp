@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/app_context.h"
+#include "app/settings/live_settings.h"
 
 namespace quillane {
 
@@ -11,10 +12,6 @@ namespace {
 constexpr int kRecentCount = 4;
 constexpr std::string_view kNotUsed = "Not Used";
 
-std::string RecentKey(int i) { return "RecentFile" + std::to_string(i); }
-
-std::string StoredRecent(AppContext& ctx, int i) { return ctx.platform.store.get("Startup", RecentKey(i), "Not Used"); }
-
 // An entry is in use unless its first eight characters are "Not Used".
 bool InUse(const std::string& entry) { return std::string_view(entry).substr(0, kNotUsed.size()) != kNotUsed; }
 
@@ -22,7 +19,7 @@ bool InUse(const std::string& entry) { return std::string_view(entry).substr(0, 
 
 void GetRecentFiles(AppContext& ctx) {
     for (int i = 1; i <= kRecentCount; ++i) {
-        std::string s = StoredRecent(ctx, i);
+        std::string s = StoredRecentFile(ctx.platform.store, i);
         // An unused entry keeps its caption and visibility: entries are never
         // hidden again.
         if (!InUse(s)) continue;
@@ -38,10 +35,10 @@ void GetRecentFiles(AppContext& ctx) {
 void WriteRecentFiles(AppContext& ctx, const std::string& path) {
     SettingsBatch batch(ctx.platform.store);
     for (int i = kRecentCount - 1; i >= 1; --i) {
-        std::string s = StoredRecent(ctx, i);
-        if (InUse(s)) ctx.platform.store.put("Startup", RecentKey(i + 1), s);
+        std::string s = StoredRecentFile(ctx.platform.store, i);
+        if (InUse(s)) StoreRecentFile(ctx.platform.store, i + 1, s);
     }
-    ctx.platform.store.put("Startup", RecentKey(1), path);
+    StoreRecentFile(ctx.platform.store, 1, path);
 }
 
 void AddToRecentFiles(AppContext& ctx, const std::string& path) {

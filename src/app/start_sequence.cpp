@@ -11,8 +11,8 @@
 #include "app/user_levels.h"
 #include "app/window_placement.h"
 #include "editor/document_lifecycle.h"
-#include "editor/tag_colouring.h"
 #include "editor/file_commands.h"
+#include "editor/tag_colouring.h"
 
 namespace quillane {
 
@@ -36,20 +36,20 @@ void EnterWorkingFolder(AppContext& ctx) {
     const std::string& folder = ctx.settings.WorkingDirectory;
     std::error_code ignored;
     if (!folder.empty()) std::filesystem::current_path(folder, ignored);
-    ctx.documentFolder = folder;
-    ctx.saveFolder = folder;
+    ctx.editor.documentFolder = folder;
+    ctx.editor.saveFolder = folder;
 }
 
 // The first window "Untitled:1" in slot 1, which the slot table holds from the
 // start, with the new-page text and the caret on the empty line after <BODY>.
 void CreateFirstDocument(AppContext& ctx) {
-    DocumentView& view = CreateDocumentWindow(ctx, 1, "Untitled:1");
+    DocumentView& view = CreateDocumentWindow(ctx, 1, std::nullopt);
     ctx.shell().setDocumentToolbarEnabled(true);
     EditorControl& editor = view.editor();
     // The new page is where the document starts: not a change, nothing to undo.
-    editor.loadText(NewPageText(ctx.platform.clock.now(), ctx.bodyAttributes));
+    editor.loadText(NewPageText(ctx.platform.clock.now(), ctx.builders.bodyAttributes));
     if (ctx.settings.ColorTags == 1) ColorNewPage(view);
-    ctx.documentSlots[1].modified = false;
+    view.document().modified = false;
     editor.setFocus();
     std::size_t length = editor.length();
     editor.setSelStart(length >= kNewPageCaretFromEnd ? length - kNewPageCaretFromEnd : 0);

@@ -32,19 +32,19 @@ private:
 
 void ToolbarNewPage(AppContext& ctx, const ShowNewPageProperties& showPageProperties) {
     NewPageModeScope mode(ctx);
-    ctx.bodyAttributes.clear();
+    ctx.builders.bodyAttributes.clear();
     DocumentView& view = NewDocument(ctx);
-    const int slot = ctx.documentSlots.lastNewSlot;
+    const int slot = ctx.editor.documentSlots.lastNewSlot;
     EditorControl& editor = view.editor();
     editor.setFocus();
     // The page with its closing lines is where the document starts: nothing
     // to undo.
-    editor.loadText(ToolbarNewPageText(ctx.platform.clock.now(), ctx.metaLines.joined(), ctx.pageTitle) +
+    editor.loadText(ToolbarNewPageText(ctx.platform.clock.now(), ctx.builders.metaLines.joined(), ctx.builders.pageTitle) +
                     kToolbarNewPageTail);
     editor.setSelStart(editor.length());
     if (showPageProperties) showPageProperties(ctx, view);
     if (ctx.settings.ColorTags == 1) ColorNewPage(view);
-    ctx.documentSlots[slot].modified = false;
+    ctx.editor.documentSlots[slot].modified = false;
     const std::size_t length = editor.length();
     editor.setSelStart(length >= kNewPageCaretFromEnd ? length - kNewPageCaretFromEnd : 0);
 }

@@ -38,10 +38,10 @@ BrowsedFile BrowseForFile(AppContext& ctx, std::string_view filter, int filterIn
 }
 
 std::string LastImageFolder(const AppContext& ctx) {
-    return ctx.lastImageFolder ? *ctx.lastImageFolder : ctx.settings.ImageDirectory;
+    return ctx.builders.lastImageFolder ? *ctx.builders.lastImageFolder : ctx.settings.ImageDirectory;
 }
 
-void SetLastImageFolder(AppContext& ctx, std::string folder) { ctx.lastImageFolder = std::move(folder); }
+void SetLastImageFolder(AppContext& ctx, std::string folder) { ctx.builders.lastImageFolder = std::move(folder); }
 
 std::string LinkFileName(const BrowsedFile& file) {
     std::string lower = AsciiLower(file.name);

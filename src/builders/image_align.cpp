@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "editor/tag_attribute.h"
+#include "text/no_case.h"
 
 namespace quillane {
 
@@ -22,8 +22,6 @@ constexpr std::array<ImageAlignItem, 10> kItems{{
     {"Baseline", "Aligns the bottom of the image with the baseline of the text.", false},
     {"Absbottom", "Aligns the bottom of the image with the bottom of the lowest item in the line.", false},
 }};
-
-bool SameNoCase(std::string_view a, std::string_view b) { return a.size() == b.size() && FindNoCase(a, b) == 0; }
 
 }  // namespace
 

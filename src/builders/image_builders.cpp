@@ -3,6 +3,7 @@
 #include "builders/attribute_text.h"
 #include "editor/insertion.h"
 #include "editor/tag_attribute.h"
+#include "text/no_case.h"
 
 namespace quillane {
 

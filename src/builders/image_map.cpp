@@ -2,7 +2,7 @@
 
 #include "app/app_context.h"
 #include "editor/insertion.h"
-#include "editor/tag_attribute.h"
+#include "text/no_case.h"
 
 namespace quillane {
 
@@ -53,12 +53,12 @@ MapAreaResult BuildMapArea(const UseMapFields& f, bool mapStarted, std::string_v
     return out;
 }
 
-const std::string& ImageMapSequence::shape() const { return ctx_.imageMapShape; }
+const std::string& ImageMapSequence::shape() const { return ctx_.builders.imageMapShape; }
 
-void ImageMapSequence::chooseShape(std::string_view name) { ctx_.imageMapShape = std::string(name); }
+void ImageMapSequence::chooseShape(std::string_view name) { ctx_.builders.imageMapShape = std::string(name); }
 
 std::optional<ImageMessage> ImageMapSequence::insertArea(const UseMapFields& fields) {
-    MapAreaResult result = BuildMapArea(fields, mapStarted_, ctx_.imageMapShape);
+    MapAreaResult result = BuildMapArea(fields, mapStarted_, ctx_.builders.imageMapShape);
     if (auto* message = std::get_if<ImageMessage>(&result)) return *message;
     const MapAreaLines& lines = std::get<MapAreaLines>(result);
     SaveUndoSnapshot(ctx_, view_);

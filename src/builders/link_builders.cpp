@@ -1,6 +1,7 @@
 #include "builders/link_builders.h"
 
 #include "editor/tag_attribute.h"
+#include "text/no_case.h"
 
 namespace quillane {
 

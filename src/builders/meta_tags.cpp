@@ -33,6 +33,6 @@ MetaLines BuildMetaLines(const MetaTagsFields& fields) {
     return lines;
 }
 
-void ConfirmMetaTags(AppContext& ctx, const MetaTagsFields& fields) { ctx.metaLines = BuildMetaLines(fields); }
+void ConfirmMetaTags(AppContext& ctx, const MetaTagsFields& fields) { ctx.builders.metaLines = BuildMetaLines(fields); }
 
 }  // namespace quillane

@@ -3,14 +3,13 @@
 #include "builders/attribute_text.h"
 #include "builders/image_align.h"
 #include "editor/tag_attribute.h"
+#include "text/no_case.h"
 
 namespace quillane {
 
 namespace {
 
 constexpr char kQ = '"';
-
-bool SameNoCase(std::string_view a, std::string_view b) { return a.size() == b.size() && FindNoCase(a, b) == 0; }
 
 }  // namespace
 

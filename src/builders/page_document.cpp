@@ -6,7 +6,7 @@
 
 #include "app/app_context.h"
 #include "editor/insertion.h"
-#include "editor/text_search.h"
+#include "text/text_search.h"
 
 namespace quillane {
 
@@ -23,21 +23,21 @@ constexpr const char* kHeadOpen = "<HEAD>";
 std::optional<std::size_t> Locate(AppContext& ctx, EditorControl& editor, const std::string& target) {
     const std::string_view text = editor.textView();
     const std::size_t caret = editor.selStart();
-    const bool matchCase = ctx.search.matchCase;
+    const bool matchCase = ctx.editor.search.matchCase;
     bool down = true;
     std::optional<std::size_t> hit = FindForward(text, target, caret, matchCase);
     if (!hit && caret > 0) {
         down = false;
         hit = FindBackward(text, target, caret - 1, matchCase);
     }
-    ctx.search.findWhat = target;
-    ctx.search.searchDown = down;
-    ctx.search.newSearch = false;
+    ctx.editor.search.findWhat = target;
+    ctx.editor.search.searchDown = down;
+    ctx.editor.search.newSearch = false;
     if (hit) {
         editor.setSelStart(*hit);
         editor.setSelLength(target.size());
     }
-    ctx.search.lastFoundPosition = editor.selStart();
+    ctx.editor.search.lastFoundPosition = editor.selStart();
     return hit;
 }
 
@@ -58,7 +58,7 @@ std::optional<Span> LocateTitle(AppContext& ctx, EditorControl& editor) {
     std::optional<std::size_t> open = Locate(ctx, editor, kTitleOpen);
     if (!open) return std::nullopt;
     const std::size_t start = *open + std::char_traits<char>::length(kTitleOpen);
-    std::optional<std::size_t> close = FindForward(editor.textView(), kTitleClose, start, ctx.search.matchCase);
+    std::optional<std::size_t> close = FindForward(editor.textView(), kTitleClose, start, ctx.editor.search.matchCase);
     if (!close) {
         Select(editor, before);
         return std::nullopt;
@@ -92,36 +92,36 @@ PagePropertiesFields ReadPageProperties(AppContext& ctx, DocumentView& view) {
         const std::size_t tagEnd = std::min(body->start + body->length + 1, text.size());
         fields.body = ParseBodyTag(text.substr(body->start + 1, tagEnd - body->start - 1));
         Select(editor, *body);
-        ctx.editTagMode = true;
+        ctx.editor.editTagMode = true;
     }
     return fields;
 }
 
 void ApplyPageProperties(AppContext& ctx, DocumentView& view, const PagePropertiesFields& fields, bool metaConfirmed) {
     EditorControl& editor = view.editor();
-    ctx.pageTitle = PageTitleText(fields);
-    ctx.bodyAttributes = BodyAttributesText(fields.body);
+    ctx.builders.pageTitle = PageTitleText(fields);
+    ctx.builders.bodyAttributes = BodyAttributesText(fields.body);
     SaveUndoSnapshot(ctx, view);
 
     editor.beginUndoAction();
     if (!fields.title.empty()) {
         if (std::optional<Span> title = LocateTitle(ctx, editor)) {
             Select(editor, *title);
-            editor.setSelText(ctx.pageTitle);
+            editor.setSelText(ctx.builders.pageTitle);
         }
     }
     if (std::optional<Span> body = LocateBody(ctx, editor)) {
         Select(editor, *body);
-        editor.setSelText("<BODY" + ctx.bodyAttributes);
+        editor.setSelText("<BODY" + ctx.builders.bodyAttributes);
     }
-    if (metaConfirmed && !ctx.metaLines.empty()) {
+    if (metaConfirmed && !ctx.builders.metaLines.empty()) {
         if (std::optional<std::size_t> head = Locate(ctx, editor, kHeadOpen)) {
             editor.setSelStart(*head + std::char_traits<char>::length(kHeadOpen));
-            editor.setSelText("\r\n" + ctx.metaLines.joined());
+            editor.setSelText("\r\n" + ctx.builders.metaLines.joined());
         }
     }
     editor.endUndoAction();
-    ctx.editTagMode = false;
+    ctx.editor.editTagMode = false;
 }
 
 void CancelPageProperties(DocumentView& view) {

@@ -28,7 +28,7 @@ std::variant<ColorsMessage, BodyFields> ColorsFromPageFile(const std::string& pa
 }
 
 bool ColorsFromAnotherPage(AppContext& ctx, BodyFields& fields) {
-    BrowsedFile file = BrowseForFile(ctx, kColorPageFilter, 2, ctx.documentFolder);
+    BrowsedFile file = BrowseForFile(ctx, kColorPageFilter, 2, ctx.editor.documentFolder);
     if (!file.chosen()) return false;
     auto result = ColorsFromPageFile(file.path);
     if (const auto* message = std::get_if<ColorsMessage>(&result)) {

@@ -39,7 +39,11 @@ std::string RelativeDirectory(std::string_view documentPath, std::string_view fi
 
 std::string RelativeDirectory(AppContext& ctx, std::string_view fileFolder) {
     DocumentView* doc = ctx.activeDocument();
-    return doc ? RelativeDirectory(doc->caption(), fileFolder) : std::string();
+    return doc ? RelativeDirectory(doc->document(), fileFolder) : std::string();
+}
+
+std::string RelativeDirectory(const Document& document, std::string_view fileFolder) {
+    return document.path ? RelativeDirectory(*document.path, fileFolder) : std::string();
 }
 
 }  // namespace quillane

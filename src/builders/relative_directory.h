@@ -5,6 +5,7 @@
 namespace quillane {
 
 struct AppContext;
+struct Document;
 
 // RelativeDirectory: the folder prefix that leads from the folder of the
 // document at `documentPath` to `fileFolder`, for writing a file reference
@@ -12,12 +13,13 @@ struct AppContext;
 // "../sales/img/" beside it, "../../" above it. Every non-empty result ends
 // in '/'. Folder names are compared as the file system compares them, with
 // letter case, and keep their case. "" when the document path has no folder
-// (an unsaved "Untitled:n" document) or the two folders share no root.
-// A fileFolder without its trailing '/' is taken as if it had one.
+// or the two folders share no root. A fileFolder without its trailing '/' is
+// taken as if it had one.
 std::string RelativeDirectory(std::string_view documentPath, std::string_view fileFolder);
 
-// The same for the active document, whose caption is its full path; "" with
-// no document open.
+// The same from a document's file; "" for a document without one.
+std::string RelativeDirectory(const Document& document, std::string_view fileFolder);
+// The same for the active document; "" with no document open.
 std::string RelativeDirectory(AppContext& ctx, std::string_view fileFolder);
 
 }  // namespace quillane

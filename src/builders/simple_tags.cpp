@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/date_format.h"
+#include "text/date_format.h"
 
 namespace quillane {
 

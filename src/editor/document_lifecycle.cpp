@@ -6,7 +6,6 @@
 #include "app/settings/settings_store.h"
 #include "app/user_levels.h"
 #include "editor/file_commands.h"
-#include "editor/insertion.h"
 
 namespace quillane {
 
@@ -15,9 +14,12 @@ constexpr int kWordWrapInset = 250;     // twips between the text and the window
 constexpr int kNoWrapMargin = 20000;  // a margin no window reaches
 }  // namespace
 
-DocumentView& CreateDocumentWindow(AppContext& ctx, int slot, const std::string& caption) {
+DocumentView& CreateDocumentWindow(AppContext& ctx, int slot, const std::optional<std::string>& path) {
     DocumentView& view = ctx.shell().createDocumentWindow(slot);
-    view.setCaption(caption);
+    if (path)
+        view.setPath(*path);
+    else
+        view.setCaption(UntitledCaption(slot));
     if (ctx.settings.WordWrap != 1) {
         view.editor().setRightMargin(kNoWrapMargin);
         view.setWordWrapChecked(false);
@@ -31,10 +33,10 @@ DocumentView& CreateDocumentWindow(AppContext& ctx, int slot, const std::string&
 }
 
 DocumentView& NewDocument(AppContext& ctx) {
-    if (!ctx.documentSlots.anyOpen()) ctx.shell().setDocumentToolbarEnabled(true);
-    int n = ctx.documentSlots.allocate();
-    ctx.documentSlots.lastNewSlot = n;
-    DocumentView& view = CreateDocumentWindow(ctx, n, "Untitled:" + std::to_string(n));
+    if (!ctx.editor.documentSlots.anyOpen()) ctx.shell().setDocumentToolbarEnabled(true);
+    int n = ctx.editor.documentSlots.allocate();
+    ctx.editor.documentSlots.lastNewSlot = n;
+    DocumentView& view = CreateDocumentWindow(ctx, n, std::nullopt);
     OnDocumentActivated(ctx, view);
     return view;
 }
@@ -49,9 +51,9 @@ void LayoutDocument(AppContext& ctx, DocumentView& view, bool loading) {
 std::string FormatDocumentLength(std::size_t length) { return " " + std::to_string(length) + " bytes"; }
 
 void OnDocumentTextChanged(AppContext& ctx, DocumentView& view) {
-    if (ctx.coloringInProgress) return;
+    if (ctx.editor.coloringInProgress) return;
     LayoutDocument(ctx, view, false);
-    ctx.documentSlots[view.slot()].modified = true;
+    view.document().modified = true;
     ctx.shell().setStatusText(StatusPanel::Length, FormatDocumentLength(view.editor().length()));
 }
 
@@ -60,7 +62,7 @@ void OnDocumentActivated(AppContext& ctx, DocumentView& view) {
 }
 
 bool QueryCloseDocument(AppContext& ctx, DocumentView& view) {
-    if (!ctx.documentSlots[view.slot()].modified) return true;
+    if (!view.document().modified) return true;
     MessageRequest prompt;
     prompt.title = kMainWindowCaption;
     prompt.text = "The text in [" + view.caption() + "] has changed.\nDo you want to save the changes?";
@@ -76,10 +78,8 @@ bool QueryCloseDocument(AppContext& ctx, DocumentView& view) {
 }
 
 void DocumentWindowClosed(AppContext& ctx, int slot) {
-    ctx.documentSlots.release(slot);
-    // A later window may reuse the slot; it must not inherit the snapshot.
-    ForgetUndoSnapshot(ctx, slot);
-    if (!ctx.documentSlots.anyOpen()) ctx.shell().setDocumentToolbarEnabled(false);
+    ctx.editor.documentSlots.release(slot);
+    if (!ctx.editor.documentSlots.anyOpen()) ctx.shell().setDocumentToolbarEnabled(false);
 }
 
 void CloseAllDocuments(AppContext& ctx) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 namespace quillane {
@@ -12,10 +13,11 @@ inline constexpr const char* kMainWindowCaption = "Quillane 97.5";
 // NewDocument: a new empty window "Untitled:N" in the lowest free slot.
 DocumentView& NewDocument(AppContext& ctx);
 
-// Creates the window of a slot the way every new window starts: tag, caption,
-// the load-time layout, the configured editor font and the user level's menus.
-// Used by NewDocument, the file commands and the start sequence.
-DocumentView& CreateDocumentWindow(AppContext& ctx, int slot, const std::string& caption);
+// Creates the window of a slot the way every new window starts: tag, the
+// document's file (none for a new document) and caption, the load-time
+// layout, the configured editor font and the user level's menus. Used by
+// NewDocument, the file commands and the start sequence.
+DocumentView& CreateDocumentWindow(AppContext& ctx, int slot, const std::optional<std::string>& path);
 
 // The layout step: with word wrap, the right margin follows the window width.
 // `loading` is true when the window has just been created.

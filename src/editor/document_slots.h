@@ -1,20 +1,14 @@
 #pragma once
-#include <cstdint>
 #include <vector>
-
-#include "editor/text_encoding.h"
 
 namespace quillane {
 
 struct DocumentSlot {
     bool free = false;
-    bool modified = false;
-    // How the document's file is encoded; kept so that a save writes it back
-    // the same way.
-    TextEncoding encoding = TextEncoding::Utf8;
 };
 
-// DocumentSlots: the record per window slot. Slot 0 is never used; the table
+// DocumentSlots: which window slots are taken (each window's document record
+// is its own, DocumentView::document()). Slot 0 is never used; the table
 // starts with slots 0 and 1, grows by one when no slot is free, never shrinks.
 class DocumentSlots {
 public:
@@ -27,7 +21,7 @@ public:
     bool anyOpen() const;
     void release(int slot);
 
-    // The slot's record; slots outside the table give a scratch record.
+    // The slot's entry; slots outside the table give a scratch entry.
     DocumentSlot& operator[](int slot);
     int lastSlot() const { return static_cast<int>(slots_.size()) - 1; }
 

@@ -7,6 +7,8 @@
 
 #include "app/app_context.h"
 #include "editor/tag_attribute.h"
+#include "app/command_table.h"
+#include "text/no_case.h"
 
 namespace quillane {
 
@@ -57,11 +59,11 @@ std::optional<TagAtCaret> FindTagAtCaret(std::string_view text, std::size_t care
 }
 
 void EditTagCommand(AppContext& ctx, DocumentView& view, const TagEditors& editors) {
-    ctx.editTagMode = true;
+    ctx.editor.editTagMode = true;
     EditorControl& editor = view.editor();
     std::optional<TagAtCaret> tag = FindTagAtCaret(editor.textView(), editor.selStart());
     if (!tag) {
-        ctx.editTagMode = false;
+        ctx.editor.editTagMode = false;
         return;
     }
     editor.setSelStart(tag->start);
@@ -70,7 +72,7 @@ void EditTagCommand(AppContext& ctx, DocumentView& view, const TagEditors& edito
     if (open) (*open)(ctx, view, EditedTag{tag->kind, std::move(tag->tagText), std::move(tag->linkText)});
     // One-shot: whatever the dialog did, a later insertion must not replace a
     // selection by accident.
-    ctx.editTagMode = false;
+    ctx.editor.editTagMode = false;
 }
 
 CommandHandler EditTagHandler(TagEditors editors) {

@@ -23,15 +23,16 @@ CommandHandler OnDocument(void (*command)(AppContext&, DocumentView&)) {
 
 }  // namespace
 
-void UndoCommand(AppContext& ctx, DocumentView& view) {
+void UndoCommand(AppContext&, DocumentView& view) {
     EditorControl& editor = view.editor();
     if (editor.canUndo()) {
         editor.undo();
         return;
     }
-    if (!HasUndoSnapshotFor(ctx, view) || ctx.undoText.empty()) return;
-    editor.setText(ctx.undoText);
-    editor.setSelStart(ctx.undoCaret);
+    const std::optional<UndoSnapshot>& snapshot = view.document().undo;
+    if (!snapshot || snapshot->text.empty()) return;
+    editor.setText(snapshot->text);
+    editor.setSelStart(snapshot->caret);
 }
 
 void CutCommand(AppContext& ctx, DocumentView& view) {

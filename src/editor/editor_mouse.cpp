@@ -1,7 +1,7 @@
 #include "editor/editor_mouse.h"
 
 #include "app/app_context.h"
-#include "app/date_format.h"
+#include "text/date_format.h"
 
 namespace quillane {
 

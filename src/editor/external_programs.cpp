@@ -1,66 +1,59 @@
 #include "editor/external_programs.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <vector>
 
 #include "app/app_context.h"
 #include "app/command_table.h"
+#include "app/settings/live_settings.h"
 #include "app/settings/settings_store.h"
 #include "editor/document_file.h"
 #include "editor/file_commands.h"
+#include "text/no_case.h"
 
 namespace quillane {
 
 namespace {
 
-constexpr const char* kAppsSection = "Apps";
 constexpr const char* kProgramFilter = "All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat";
 
-// A configurable program: its key, the in-memory setting that mirrors it, and
-// what the user is told and asked when it is not configured.
+// A configurable program: its key in the store's "Apps" section, and what the
+// user is told and asked when it is not configured.
 struct ProgramSetting {
     const char* key;
-    std::string Settings::*field;
     const char* missingLine1;
     const char* missingLine2;
     const char* dialogTitle;
 };
 
 constexpr ProgramSetting kBrowserSettings[] = {
-    {kBrowserKey, &Settings::Browser, "Browser statement not found in Windows Registry.",
+    {kBrowserKey, "Browser statement not found in Windows Registry.",
      "Select the file/path of the browser you wish to use.", "Select Browser..."},
-    {kBrowser2Key, &Settings::Browser2, "Browser statement not found in Windows Registry.",
+    {kBrowser2Key, "Browser statement not found in Windows Registry.",
      "Select the file/path of the browser you wish to use.", "Select Browser..."},
 };
 
 struct ProgramKindRow {
     ExternalProgram kind;
     ProgramSetting setting;
-    bool passesCaption;  // the active document's caption is the one argument
+    bool passesDocument;  // the active document's file is the one argument
 };
 
 constexpr ProgramKindRow kProgramKinds[] = {
     {ExternalProgram::FtpClient,
-     {"FTPClient", &Settings::FTPClient, "FTP Client statement not found in Windows Registry.",
+     {"FTPClient", "FTP Client statement not found in Windows Registry.",
       "Select the file/path of the FTP Client you wish to use.", "Select FTP Client..."},
      false},
     {ExternalProgram::GraphicsApplication,
-     {"ImageMapper", &Settings::ImageMapper, "Image Mapper statement not found in Windows Registry.",
+     {"ImageMapper", "Image Mapper statement not found in Windows Registry.",
       "Select the file/path of the Image Mapper you wish to use.", "Select Image Mapper..."},
      false},
     {ExternalProgram::PrintProgram,
-     {"PrinterProgram", &Settings::PrinterProgram, "Program used to print not found in Windows Registry.",
+     {"PrinterProgram", "Program used to print not found in Windows Registry.",
       "Select the file/path of the Printing program you wish to use.", "Select Program used to Print..."},
      true},
 };
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 void FocusActiveEditor(AppContext& ctx) {
     if (DocumentView* view = ctx.activeDocument()) view->editor().setFocus();
@@ -84,7 +77,7 @@ MessageAnswer AskForDefaultBrowser(AppContext& ctx) {
 // The configured program of a setting; when there is none, the user is told
 // and picks one, which is stored. std::nullopt when the user cancels.
 std::optional<std::string> ConfiguredProgram(AppContext& ctx, const ProgramSetting& setting, bool offerDefaultBrowser) {
-    std::string program = ctx.platform.store.get(kAppsSection, setting.key, kUnsetPath);
+    std::string program = StoredProgram(ctx.platform.store, setting.key);
     if (IsProgramConfigured(program)) return program;
 
     ctx.messages().say(std::string(setting.missingLine1) + "\n" + setting.missingLine2);
@@ -103,8 +96,7 @@ std::optional<std::string> ConfiguredProgram(AppContext& ctx, const ProgramSetti
     } else {
         return std::nullopt;
     }
-    ctx.platform.store.put(kAppsSection, setting.key, program);
-    ctx.settings.*setting.field = program;
+    StoreProgram(ctx, setting.key, program);
     return program;
 }
 
@@ -125,15 +117,15 @@ void Launch(AppContext& ctx, const std::string& program, const std::vector<std::
 // A path a program cannot take for an option.
 std::string AsFileArgument(const std::string& path) { return path.starts_with('-') ? "./" + path : path; }
 
-// The folder part of a caption (a file's path), ending in '/'.
-std::string FolderOfCaption(const std::string& caption) {
-    std::size_t slash = caption.rfind('/');
-    return slash == std::string::npos ? std::string() : caption.substr(0, slash + 1);
+// The folder part of a file's path, ending in '/'.
+std::string FolderOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 }  // namespace
 
-bool IsProgramConfigured(std::string_view path) { return !path.empty() && Lower(path) != Lower(kUnsetPath); }
+bool IsProgramConfigured(std::string_view path) { return !path.empty() && !SameNoCase(path, kUnsetPath); }
 
 void ViewInBrowser(AppContext& ctx, const std::string& key) {
     DocumentView* view = ctx.activeDocument();
@@ -142,9 +134,9 @@ void ViewInBrowser(AppContext& ctx, const std::string& key) {
         return;
     }
     EditorControl& editor = view->editor();
-    std::string caption = view->caption();
+    const Document& document = view->document();
     std::string path;
-    if (Lower(caption.substr(0, 8)) == "untitled") {
+    if (!document.path) {
         ctx.messages().say("Save the document in order to view it using a browser.");
         std::string name = SaveDocumentAs(ctx);
         if (name.empty()) {
@@ -154,11 +146,10 @@ void ViewInBrowser(AppContext& ctx, const std::string& key) {
         // A page that could not be written is not shown (the save has said why).
         if (!SaveDocument(ctx, *view, name)) return;
         path = name;
-    } else if (ctx.documentSlots[view->slot()].modified) {
-        path = FolderOfCaption(caption) + kBrowserCopyName;
+    } else if (document.modified) {
+        path = FolderOf(*document.path) + kBrowserCopyName;
         ctx.shell().setBusy(true);
-        FileWriteResult written =
-            WriteDocumentFile(path, editor.textView(), ctx.documentSlots[view->slot()].encoding);
+        FileWriteResult written = WriteDocumentFile(path, editor.textView(), document.encoding);
         ctx.shell().setBusy(false);
         if (!written.ok()) {
             // A browser shown an old or missing copy would mislead.
@@ -169,7 +160,7 @@ void ViewInBrowser(AppContext& ctx, const std::string& key) {
             return;
         }
     } else {
-        path = caption;
+        path = *document.path;
     }
     OpenInBrowser(ctx, path, key);
 }
@@ -194,8 +185,12 @@ void StartExternalProgram(AppContext& ctx, ExternalProgram kind) {
         return;
     }
     std::vector<std::string> arguments;
-    if (row.passesCaption) {
-        if (DocumentView* view = ctx.activeDocument()) arguments.push_back(AsFileArgument(view->caption()));
+    if (row.passesDocument) {
+        // The file as last saved; a new document passes its caption.
+        if (DocumentView* view = ctx.activeDocument()) {
+            const Document& document = view->document();
+            arguments.push_back(AsFileArgument(document.path ? *document.path : document.caption));
+        }
     }
     Launch(ctx, *program, arguments);
 }

@@ -1,7 +1,6 @@
 #include "editor/file_commands.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "editor/file_bytes.h"
 #include "editor/tag_colouring.h"
 #include "editor/text_encoding.h"
+#include "text/no_case.h"
 
 namespace quillane {
 
@@ -22,16 +22,6 @@ namespace {
 constexpr const char* kProgramTitle = "Quillane";
 constexpr const char* kOpenErrorTitle = "Open Error";
 constexpr const char* kTemplateExtension = ".qlt";
-
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 // The folder of a chosen file, ending in '/'.
 std::string FolderOf(const std::string& path) {
@@ -45,7 +35,7 @@ std::string WithTrailingSlash(const std::string& folder) {
 }
 
 // A template opens as a new document, so that saving asks for a name.
-bool IsTemplatePath(const std::string& path) { return path.size() >= 3 && Upper(path.substr(path.size() - 3)) == "QLT"; }
+bool IsTemplatePath(const std::string& path) { return path.size() >= 3 && UpperAscii(path.substr(path.size() - 3)) == "QLT"; }
 
 // A cancelled Open gives the active window its editor's focus and its user
 // level again. Windows opened from a file keep the menus they were made with.
@@ -68,23 +58,24 @@ DocumentView* OpenIntoNewWindow(AppContext& ctx, const std::string& path, bool u
         ctx.messages().say(message);
         return nullptr;
     }
-    if (!ctx.documentSlots.anyOpen()) ctx.shell().setDocumentToolbarEnabled(true);
+    if (!ctx.editor.documentSlots.anyOpen()) ctx.shell().setDocumentToolbarEnabled(true);
     ctx.shell().setBusy(true);
 
-    int n = ctx.documentSlots.allocate();
-    std::string caption = IsTemplatePath(path) ? "Untitled:" + std::to_string(n) : path;
-    DocumentView& view = CreateDocumentWindow(ctx, n, caption);
+    int n = ctx.editor.documentSlots.allocate();
+    std::optional<std::string> documentPath;
+    if (!IsTemplatePath(path)) documentPath = path;
+    DocumentView& view = CreateDocumentWindow(ctx, n, documentPath);
 
     EditorControl& editor = view.editor();
     // Loaded as the document's starting point: undo must not take it back to
     // an empty window.
-    ctx.documentSlots[n].encoding = LoadDocumentFile(editor, std::move(file.bytes), unixLineEnds);
+    view.document().encoding = LoadDocumentFile(editor, std::move(file.bytes), unixLineEnds);
     if (!unixLineEnds && ctx.settings.ColorTags == 1) {
         editor.setVisible(false);
         ColorTags(ctx, view);
         editor.setVisible(true);
     }
-    ctx.documentSlots[n].modified = false;
+    view.document().modified = false;
     if (unixLineEnds) editor.setEditorFont(ctx.settings.FontName, ctx.settings.FontSize, false);
     OnDocumentActivated(ctx, view);
     ctx.shell().setBusy(false);
@@ -96,7 +87,7 @@ FileDialogRequest OpenRequest(AppContext& ctx, const char* filter, int filterInd
     request.title = "Open";
     request.filter = filter;
     request.filterIndex = filterIndex;
-    request.startFolder = ctx.documentFolder;
+    request.startFolder = ctx.editor.documentFolder;
     request.initialName = std::string();
     return request;
 }
@@ -106,7 +97,7 @@ void OpenChosenFile(AppContext& ctx, const FileChoice& choice, bool unixLineEnds
     DocumentView* view = unixLineEnds ? OpenUnixFile(ctx, choice.path) : OpenDocumentFile(ctx, choice.path);
     // A file that could not be opened does not belong on the recent list.
     if (view) AddToRecentFiles(ctx, choice.path);
-    ctx.documentFolder = FolderOf(choice.path);
+    ctx.editor.documentFolder = FolderOf(choice.path);
 }
 
 }  // namespace
@@ -118,7 +109,7 @@ DocumentView* OpenUnixFile(AppContext& ctx, const std::string& path) { return Op
 bool SaveDocument(AppContext& ctx, DocumentView& view, const std::string& path) {
     EditorControl& editor = view.editor();
     ctx.shell().setBusy(true);
-    FileWriteResult result = WriteDocumentFile(path, editor.textView(), ctx.documentSlots[view.slot()].encoding);
+    FileWriteResult result = WriteDocumentFile(path, editor.textView(), view.document().encoding);
     ctx.shell().setBusy(false);
     if (result.status == FileStatus::CannotOpen) {
         ctx.messages().say("Read only file.  Use Save As to save the file.");
@@ -128,8 +119,8 @@ bool SaveDocument(AppContext& ctx, DocumentView& view, const std::string& path) 
     if (!result.ok()) {
         ctx.messages().show({.title = kProgramTitle, .text = result.error, .icon = MessageIcon::Exclamation});
     } else {
-        view.setCaption(path);
-        ctx.documentSlots[view.slot()].modified = false;
+        view.setPath(path);
+        view.document().modified = false;
     }
     editor.setFocus();
     return result.ok();
@@ -140,12 +131,12 @@ std::string SaveDocumentAs(AppContext& ctx) {
     request.title = "Save As";
     request.filter = kFilterSave;
     request.filterIndex = 3;
-    request.startFolder = ctx.saveFolder;
+    request.startFolder = ctx.editor.saveFolder;
     request.initialName = std::string();
     request.overwritePrompt = true;
     std::optional<FileChoice> choice = ctx.platform.dialogs.saveFile(request);
     if (!choice) return "";
-    ctx.saveFolder = FolderOf(choice->path);
+    ctx.editor.saveFolder = FolderOf(choice->path);
     return choice->path;
 }
 
@@ -195,8 +186,8 @@ void InsertFileCommand(AppContext& ctx, DocumentView& view) {
 }
 
 bool SaveCommand(AppContext& ctx, DocumentView& view) {
-    std::string caption = view.caption();
-    std::string name = caption.starts_with("Untitled") ? SaveDocumentAs(ctx) : caption;
+    const std::optional<std::string>& path = view.document().path;
+    std::string name = path ? *path : SaveDocumentAs(ctx);
     if (name.empty()) return false;
     return SaveDocument(ctx, view, name);
 }
@@ -230,7 +221,7 @@ void SaveUnixCommand(AppContext& ctx, DocumentView& view) {
         if (c != '\r') unixText += c;
     }
     ctx.shell().setBusy(true);
-    FileWriteResult result = WriteDocumentFile(choice->path, unixText, ctx.documentSlots[view.slot()].encoding);
+    FileWriteResult result = WriteDocumentFile(choice->path, unixText, view.document().encoding);
     ctx.shell().setBusy(false);
     if (!result.ok()) {
         ctx.messages().show({.title = kOpenErrorTitle,
@@ -252,14 +243,14 @@ std::vector<std::string> ListTemplates(AppContext& ctx) {
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         std::string name = it->path().filename().string();
         if (name.starts_with('.') || name.size() <= 4) continue;
-        if (Lower(name.substr(name.size() - 4)) != kTemplateExtension) continue;
+        if (LowerAscii(name.substr(name.size() - 4)) != kTemplateExtension) continue;
         std::error_code typeError;
         if (!it->is_regular_file(typeError)) continue;
         names.push_back(name);
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        std::string la = Lower(a);
-        std::string lb = Lower(b);
+        std::string la = LowerAscii(a);
+        std::string lb = LowerAscii(b);
         return la != lb ? la < lb : a < b;
     });
     return names;

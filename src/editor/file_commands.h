@@ -20,7 +20,8 @@ DocumentView* OpenDocumentFile(AppContext& ctx, const std::string& path);
 // OpenUnixFile: the same, every LF read as CR LF, no tag colouring.
 DocumentView* OpenUnixFile(AppContext& ctx, const std::string& path);
 // SaveDocument: writes the window's text and one CR LF to path, atomically.
-// On success the caption becomes path and the window is unmodified.
+// On success path becomes the document's path and caption, and the document
+// is unmodified.
 bool SaveDocument(AppContext& ctx, DocumentView& view, const std::string& path);
 // SaveDocumentAs: the Save As dialog; the chosen path, or "" on Cancel.
 std::string SaveDocumentAs(AppContext& ctx);

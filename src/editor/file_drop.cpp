@@ -1,7 +1,7 @@
 #include "editor/file_drop.h"
 
-#include "platform/shell.h"
 #include "builders/relative_directory.h"
+#include "editor/document_view.h"
 
 namespace quillane {
 
@@ -15,7 +15,7 @@ void DropFileOnEditor(DocumentView& view, const std::string& folder, const std::
     EditorControl& editor = view.editor();
     const std::string quote = "\"";
     if (EndsWith(fileName, ".htm") || EndsWith(fileName, "html")) {
-        std::string href = "<A HREF=" + quote + RelativeDirectory(view.caption(), folder) + fileName + quote + ">";
+        std::string href = "<A HREF=" + quote + RelativeDirectory(view.document(), folder) + fileName + quote + ">";
         if (editor.selLength() == 0) {
             editor.setSelText(href + "</A>");
             // Between the tags, ready for the link text.
@@ -24,7 +24,7 @@ void DropFileOnEditor(DocumentView& view, const std::string& folder, const std::
             editor.setSelText(href + editor.selText() + "</A>");
         }
     } else if (EndsWith(fileName, ".gif") || EndsWith(fileName, ".jpg")) {
-        editor.setSelText("<IMG SRC=" + quote + RelativeDirectory(view.caption(), folder) + fileName + quote + ">");
+        editor.setSelText("<IMG SRC=" + quote + RelativeDirectory(view.document(), folder) + fileName + quote + ">");
     }
     editor.setFocus();
 }

@@ -5,7 +5,7 @@
 
 #include "app/app_context.h"
 #include "app/command_table.h"
-#include "editor/text_search.h"
+#include "text/text_search.h"
 
 namespace quillane {
 
@@ -35,7 +35,7 @@ std::optional<std::size_t> firstUpwardPosition(std::size_t start) {
 }
 
 void reportEnd(AppContext& ctx) {
-    FindState& s = ctx.search;
+    FindState& s = ctx.editor.search;
     ctx.messages().say(s.replaceCount == 0 ? std::string(kFinishedSearching) : s.completionMessage);
     if (s.dialogs) s.dialogs->closeAll();
 }
@@ -43,7 +43,7 @@ void reportEnd(AppContext& ctx) {
 // A dialog's selection or, without one, the last text searched for.
 std::string dialogText(AppContext& ctx) {
     EditorControl* ed = activeEditor(ctx);
-    return ed && ed->selLength() > 0 ? ed->selText() : ctx.search.lastFindText;
+    return ed && ed->selLength() > 0 ? ed->selText() : ctx.editor.search.lastFindText;
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ std::string ReplaceAllCompletionMessage(std::size_t count) {
 }
 
 bool FindText(AppContext& ctx) {
-    FindState& s = ctx.search;
+    FindState& s = ctx.editor.search;
     s.notFound = false;
     EditorControl* ed = activeEditor(ctx);
     if (!ed) return false;
@@ -86,8 +86,8 @@ bool FindText(AppContext& ctx) {
 }
 
 bool FindSilently(AppContext& ctx, const std::string& target, bool down) {
-    ctx.search.findWhat = target;
-    ctx.search.searchDown = down;
+    ctx.editor.search.findWhat = target;
+    ctx.editor.search.searchDown = down;
     return FindText(ctx);
 }
 
@@ -97,12 +97,12 @@ bool FindSilentlyAround(AppContext& ctx, const std::string& target) {
 
 void OpenFindDialog(AppContext& ctx) {
     std::string text = dialogText(ctx);
-    ctx.search.newSearch = true;
-    if (ctx.search.dialogs) ctx.search.dialogs->showFind(text);
+    ctx.editor.search.newSearch = true;
+    if (ctx.editor.search.dialogs) ctx.editor.search.dialogs->showFind(text);
 }
 
 void FindNextCommand(AppContext& ctx) {
-    if (!ctx.search.findWhat.empty())
+    if (!ctx.editor.search.findWhat.empty())
         FindText(ctx);
     else
         OpenFindDialog(ctx);
@@ -112,19 +112,19 @@ void OpenReplaceDialog(AppContext& ctx) {
     EditorControl* ed = activeEditor(ctx);
     const bool selection = ed && ed->selLength() > 0;
     std::string text = dialogText(ctx);
-    ctx.search.newSearch = true;
-    if (ctx.search.dialogs) ctx.search.dialogs->showReplace(text, selection);
+    ctx.editor.search.newSearch = true;
+    if (ctx.editor.search.dialogs) ctx.editor.search.dialogs->showReplace(text, selection);
 }
 
 void RegisterFindCommands(CommandTable& table) {
     table.add("mnuSFindNext", [](AppContext& ctx, DocumentView*) { FindNextCommand(ctx); });
 }
 
-void OnSearchDialogLoaded(AppContext& ctx) { ctx.search.searchDown = true; }
+void OnSearchDialogLoaded(AppContext& ctx) { ctx.editor.search.searchDown = true; }
 
-void SetSearchDirection(AppContext& ctx, int optionIndex) { ctx.search.searchDown = optionIndex == 1; }
+void SetSearchDirection(AppContext& ctx, int optionIndex) { ctx.editor.search.searchDown = optionIndex == 1; }
 
-void SetMatchCase(AppContext& ctx, bool checked) { ctx.search.matchCase = checked; }
+void SetMatchCase(AppContext& ctx, bool checked) { ctx.editor.search.matchCase = checked; }
 
 void OnSearchDialogMouseMove(AppContext& ctx) {
     ctx.shell().setStatusText(StatusPanel::Help, "");
@@ -132,23 +132,23 @@ void OnSearchDialogMouseMove(AppContext& ctx) {
 }
 
 void OnEditorFocusedForSearch(AppContext& ctx) {
-    if (ctx.search.dialogs) ctx.search.dialogs->bringToFront();
+    if (ctx.editor.search.dialogs) ctx.editor.search.dialogs->bringToFront();
 }
 
 void FindDialogFind(AppContext& ctx, const std::string& text) {
-    ctx.search.findWhat = ctx.search.lastFindText = text;
+    ctx.editor.search.findWhat = ctx.editor.search.lastFindText = text;
     focusEditor(ctx);
     FindText(ctx);
 }
 
 void FindDialogCancel(AppContext& ctx, const std::string& text, bool matchCase) {
-    ctx.search.findWhat = text;
-    ctx.search.matchCase = matchCase;
+    ctx.editor.search.findWhat = text;
+    ctx.editor.search.matchCase = matchCase;
     focusEditor(ctx);
 }
 
 void ReplaceDialogFindNext(AppContext& ctx, const std::string& text) {
-    ctx.search.findWhat = ctx.search.lastFindText = text;
+    ctx.editor.search.findWhat = ctx.editor.search.lastFindText = text;
     focusEditor(ctx);
     FindText(ctx);
     focusEditor(ctx);
@@ -163,7 +163,7 @@ void ReplaceDialogReplace(AppContext& ctx, const std::string& text, const std::s
 }
 
 void ReplaceDialogReplaceAll(AppContext& ctx, const std::string& text, const std::string& replacement) {
-    FindState& s = ctx.search;
+    FindState& s = ctx.editor.search;
     s.replaceCount = 0;
     s.findWhat = s.lastFindText = text;
     if (s.dialogs) s.dialogs->hideReplace();
@@ -202,8 +202,8 @@ void ReplaceDialogReplaceAll(AppContext& ctx, const std::string& text, const std
 }
 
 void ReplaceDialogCancel(AppContext& ctx, const std::string& text, bool matchCase) {
-    ctx.search.findWhat = text;
-    ctx.search.matchCase = matchCase;
+    ctx.editor.search.findWhat = text;
+    ctx.editor.search.matchCase = matchCase;
 }
 
 }  // namespace quillane

@@ -208,7 +208,7 @@ void StripHtml(AppContext& ctx, DocumentView& view) {
         return;
     }
 
-    std::string bytes = EncodeFileBytes(StripHtmlText(editor.textView()), ctx.documentSlots[view.slot()].encoding);
+    std::string bytes = EncodeFileBytes(StripHtmlText(editor.textView()), view.document().encoding);
     ctx.shell().setBusy(true);
     FileWriteResult written = WriteFileAtomically(choice->path, bytes);
     ctx.shell().setBusy(false);

@@ -7,12 +7,12 @@
 namespace quillane {
 
 void SaveUndoSnapshot(AppContext& ctx, DocumentView& view) {
+    // One snapshot in the program: taking it here drops the one elsewhere.
+    for (DocumentView* other : ctx.shell().documentWindows()) {
+        if (other != &view) other->document().undo.reset();
+    }
     EditorControl& editor = view.editor();
-    ctx.undoText = editor.text();
-    // Byte offsets of any size are kept: a caret left from an earlier snapshot
-    // would put the restored caret somewhere unrelated.
-    ctx.undoCaret = editor.selStart();
-    ctx.undoSlot = view.slot();
+    view.document().undo = UndoSnapshot{editor.text(), editor.selStart()};
 }
 
 void SaveUndoSnapshot(AppContext& ctx) {
@@ -42,12 +42,12 @@ void WrapSelection(EditorControl& editor, std::string_view openTagText, std::str
 void InsertTag(AppContext& ctx, DocumentView& view, std::string_view openTagText, std::string_view closeTagText) {
     SaveUndoSnapshot(ctx, view);
     EditorControl& editor = view.editor();
-    if (ctx.editTagMode && editor.selLength() > 0) {
+    if (ctx.editor.editTagMode && editor.selLength() > 0) {
         editor.setSelText(openTagText);
     } else {
         WrapSelection(editor, openTagText, closeTagText);
     }
-    ctx.editTagMode = false;
+    ctx.editor.editTagMode = false;
 }
 
 void InsertTag(AppContext& ctx, std::string_view openTagText, std::string_view closeTagText) {
@@ -55,7 +55,7 @@ void InsertTag(AppContext& ctx, std::string_view openTagText, std::string_view c
         InsertTag(ctx, *view, openTagText, closeTagText);
         return;
     }
-    ctx.editTagMode = false;
+    ctx.editor.editTagMode = false;
 }
 
 void InsertText(DocumentView& view, std::string_view text, bool focus) {
@@ -68,14 +68,6 @@ void InsertText(AppContext& ctx, std::string_view text, bool focus) {
     if (DocumentView* view = ctx.activeDocument()) InsertText(*view, text, focus);
 }
 
-bool HasUndoSnapshotFor(const AppContext& ctx, const DocumentView& view) {
-    return ctx.undoSlot != 0 && ctx.undoSlot == view.slot();
-}
-
-void ForgetUndoSnapshot(AppContext& ctx, int slot) {
-    if (ctx.undoSlot == slot) ctx.undoSlot = 0;
-}
-
-TagDialogScope::~TagDialogScope() { ctx_.editTagMode = false; }
+TagDialogScope::~TagDialogScope() { ctx_.editor.editTagMode = false; }
 
 }  // namespace quillane

@@ -8,10 +8,11 @@ class DocumentView;
 class EditorControl;
 
 // The two ways every builder writes into a document. The open and close texts
-// are passed as arguments; EditTagMode is AppContext::editTagMode.
+// are passed as arguments; EditTagMode is EditorState::editTagMode.
 
 // SaveUndoSnapshot: the window's whole text and caret become the program's one
-// undo snapshot, remembered together with the window's slot.
+// undo snapshot, kept in the window's document (Document::undo); a snapshot
+// of another window is dropped.
 void SaveUndoSnapshot(AppContext& ctx, DocumentView& view);
 // The same on the active document; nothing without one.
 void SaveUndoSnapshot(AppContext& ctx);
@@ -39,13 +40,6 @@ void InsertText(AppContext& ctx, std::string_view text, bool focus);
 // at the caret with the caret between them, or around the selection with the
 // selection kept. Used by the heading commands.
 void WrapSelection(EditorControl& editor, std::string_view openTagText, std::string_view closeTagText);
-
-// True when the undo snapshot was taken in this window (and so may be put
-// back into it).
-bool HasUndoSnapshotFor(const AppContext& ctx, const DocumentView& view);
-// A window has closed: a snapshot taken in its slot no longer belongs to any
-// window (the slot may be reused by another document).
-void ForgetUndoSnapshot(AppContext& ctx, int slot);
 
 // Clears EditTagMode when a tag dialog closes, however it closes: hold one for
 // the lifetime of the dialog.

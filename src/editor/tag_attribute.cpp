@@ -1,13 +1,8 @@
 #include "editor/tag_attribute.h"
 
-#include "editor/text_search.h"
+#include "text/no_case.h"
 
 namespace quillane {
-
-std::size_t FindNoCase(std::string_view haystack, std::string_view needle, std::size_t from) {
-    if (needle.empty()) return from <= haystack.size() ? from : std::string_view::npos;
-    return FindForward(haystack, needle, from, false).value_or(std::string_view::npos);
-}
 
 bool TagHasWord(std::string_view tagText, std::string_view word) {
     return FindNoCase(tagText, word) != std::string_view::npos;

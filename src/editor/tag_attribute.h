@@ -14,8 +14,4 @@ std::string GetTagAttribute(std::string_view tagText, std::string_view name);
 // (CONTROLS, ISMAP, NOSHADE).
 bool TagHasWord(std::string_view tagText, std::string_view word);
 
-// Finds `needle` in `haystack` from `from` on, ASCII letters compared without
-// regard to case; std::string_view::npos when absent.
-std::size_t FindNoCase(std::string_view haystack, std::string_view needle, std::size_t from = 0);
-
 }  // namespace quillane

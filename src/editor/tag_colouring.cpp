@@ -214,8 +214,8 @@ namespace {
 // ColoringInProgress for the length of a run, cleared however it ends.
 class ColouringFlag {
 public:
-    explicit ColouringFlag(AppContext& ctx) : ctx_(ctx) { ctx_.coloringInProgress = true; }
-    ~ColouringFlag() { ctx_.coloringInProgress = false; }
+    explicit ColouringFlag(AppContext& ctx) : ctx_(ctx) { ctx_.editor.coloringInProgress = true; }
+    ~ColouringFlag() { ctx_.editor.coloringInProgress = false; }
     ColouringFlag(const ColouringFlag&) = delete;
     ColouringFlag& operator=(const ColouringFlag&) = delete;
 

@@ -25,9 +25,9 @@ DocumentView& NewFramesPage(AppContext& ctx) {
     DocumentView& view = NewDocument(ctx);
     EditorControl& editor = view.editor();
     editor.setFocus();
-    editor.loadText(FramesPageText(ctx.platform.clock.now(), ctx.pageTitle));
+    editor.loadText(FramesPageText(ctx.platform.clock.now(), ctx.builders.pageTitle));
     ColorNewPage(view);
-    ctx.documentSlots[view.slot()].modified = false;
+    ctx.editor.documentSlots[view.slot()].modified = false;
     editor.setSelStart(editor.length() - kFramesPageCaretFromEnd);
     return view;
 }

@@ -19,11 +19,11 @@ bool InsertTable(AppContext& ctx, const CellTextGrid& texts) {
     DocumentView* view = ctx.activeDocument();
     if (!view) return false;
     SaveUndoSnapshot(ctx, *view);
-    const std::string table = BuildTableHtml(ctx.tableSettings, texts, ctx.cellProperties, TableLayout::Editor);
+    const std::string table = BuildTableHtml(ctx.makers.tableSettings, texts, ctx.makers.cellProperties, TableLayout::Editor);
     InsertText(*view, table, true);
     EditorControl& editor = view->editor();
-    editor.setSelStart(editor.selStart() - TrailingLineBreaks(ctx.tableSettings));
-    ctx.cellProperties.clear();
+    editor.setSelStart(editor.selStart() - TrailingLineBreaks(ctx.makers.tableSettings));
+    ctx.makers.cellProperties.clear();
     return true;
 }
 

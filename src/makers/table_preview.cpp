@@ -22,7 +22,7 @@ std::string TablePreviewFallbackFolder() {
 }
 
 void PreviewTable(AppContext& ctx, const CellTextGrid& texts) {
-    const std::string html = BuildTableHtml(ctx.tableSettings, texts, ctx.cellProperties, TableLayout::File);
+    const std::string html = BuildTableHtml(ctx.makers.tableSettings, texts, ctx.makers.cellProperties, TableLayout::File);
     ctx.shell().setBusy(true);
     std::string path = TablePreviewFolder(ctx) + kTablePreviewName;
     FileWriteResult written = WriteFileAtomically(path, html);

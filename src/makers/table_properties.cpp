@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "makers/table_count.h"
-#include "platform/settings_backend.h"
 
 namespace quillane {
 
@@ -66,11 +65,6 @@ void ClearTableColorAttributes(TableSettings& settings) {
     settings.borderColorLightAttr.clear();
     settings.borderColorDarkAttr.clear();
     settings.borderAttr.clear();
-}
-
-bool UseTableWizard(const SettingsBackend& store) {
-    const std::string value = store.get("Miscellaneous", "BeginnerTableWizard", "on");
-    return value == "on" || value.empty();
 }
 
 const TableWizardStep& TableWizardStepAt(int step) {

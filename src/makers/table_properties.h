@@ -6,8 +6,6 @@
 
 namespace quillane {
 
-class SettingsBackend;
-
 // The fields of the Table Properties dialog, the same for its wizard and its
 // single page.
 struct TableSizeFields {
@@ -36,9 +34,8 @@ std::variant<std::string, TableSettings> BuildTableSettings(const TableSizeField
 // Opening the dialog empties the colour and border attributes of the settings.
 void ClearTableColorAttributes(TableSettings& settings);
 
-// The "BeginnerTableWizard" switch: "on" (the default) or empty gives the
-// four-step wizard, anything else the single page.
-bool UseTableWizard(const SettingsBackend& store);
+// The dialog opens as the four-step wizard when the "BeginnerTableWizard"
+// switch is on (StoredTableWizardSwitch), as the single page otherwise.
 
 // One step of the wizard: its page, the texts above the pages, and the input
 // that gets the focus when the step is shown.

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/editor_control.h"
-
 namespace quillane {
+
+class DocumentView;  // editor/document_view.h
 
 // The status bar panels of the main window, left to right.
 enum class StatusPanel { Help /* Panel3D2 */, Time /* Panel3D3 */, Length /* Panel3D6 */ };
@@ -18,28 +18,6 @@ struct TwipsRect {
     int width = 0;
     int height = 0;
     friend bool operator==(const TwipsRect&, const TwipsRect&) = default;
-};
-
-// A document window (Form2) as the commands see it.
-class DocumentView {
-public:
-    virtual ~DocumentView() = default;
-    virtual int slot() const = 0;  // the window's tag
-    virtual std::string caption() const = 0;
-    virtual void setCaption(const std::string& caption) = 0;
-    virtual EditorControl& editor() = 0;
-
-    // The check mark of mnuWordWrap.
-    virtual bool wordWrapChecked() const = 0;
-    virtual void setWordWrapChecked(bool checked) = 0;
-    // The editor's inner width in twips, for the word-wrap margin.
-    virtual int innerWidthTwips() const = 0;
-
-    // mnuRecentFile(index), index 0 (the separator) to 4.
-    virtual void setRecentEntry(int index, const std::string& caption, bool visible) = 0;
-    // Menu items by name; unknown names are ignored.
-    virtual void setMenuItemVisible(const std::string& name, bool visible) = 0;
-    virtual bool menuItemVisible(const std::string& name) const = 0;
 };
 
 // The main window (MDIForm1): it owns the document windows.

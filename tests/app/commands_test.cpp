@@ -76,7 +76,7 @@ TEST_F(CommandsTest, SaveWritesTheTargetWindow) {
     const std::string path = folder.write("page.htm", "old");
     DocumentView& view = NewDocument(app.ctx);
     view.editor().setText("new");
-    view.setCaption(path);
+    view.setPath(path);
     NewDocument(app.ctx);  // another window is active
     ASSERT_TRUE(run("FileSave", &view));
     EXPECT_EQ(testing::ReadAll(path), "new\r\n");

@@ -53,8 +53,8 @@ TEST_F(StartProgramTest, FirstStartWithAnEmptyStore) {
     EXPECT_EQ(app.editor().selStart(), expected.size() - 22);
     EXPECT_EQ(app.editor().selLength(), 0u);
     EXPECT_GE(app.editor().focusCount, 1);
-    EXPECT_FALSE(app.ctx.documentSlots[1].free);
-    EXPECT_FALSE(app.ctx.documentSlots[1].modified);
+    EXPECT_FALSE(app.ctx.editor.documentSlots[1].free);
+    EXPECT_FALSE(view->document().modified);
     EXPECT_FALSE(app.editor().canUndo());
     EXPECT_EQ(app.editor().fontName, "MS Sans Serif");
     EXPECT_EQ(app.editor().fontSize, 10);
@@ -63,8 +63,8 @@ TEST_F(StartProgramTest, FirstStartWithAnEmptyStore) {
     EXPECT_TRUE(app.shell.documentToolbarEnabled);
 
     EXPECT_EQ(app.ctx.settings.WorkingDirectory, home.slashed());
-    EXPECT_EQ(app.ctx.documentFolder, home.slashed());
-    EXPECT_EQ(app.ctx.saveFolder, home.slashed());
+    EXPECT_EQ(app.ctx.editor.documentFolder, home.slashed());
+    EXPECT_EQ(app.ctx.editor.saveFolder, home.slashed());
     EXPECT_EQ(std::filesystem::current_path(), home.path());
     EXPECT_TRUE(app.messages.shown.empty());
     EXPECT_TRUE(app.store.values.empty());
@@ -80,7 +80,7 @@ TEST_F(StartProgramTest, StoredSettingsPlaceTheWindowAndReachTheFirstEditor) {
     app.store.put("Font", "FontSize", "13");
     app.store.put("Directory", "WorkingDirectory", site.path().string());
     app.store.put("Startup", "RecentFile1", "/s/a.htm");
-    app.ctx.bodyAttributes = " BGCOLOR=\"#FFFFFF\"";
+    app.ctx.builders.bodyAttributes = " BGCOLOR=\"#FFFFFF\"";
 
     StartProgram(app.ctx, {});
 
@@ -88,7 +88,7 @@ TEST_F(StartProgramTest, StoredSettingsPlaceTheWindowAndReachTheFirstEditor) {
     EXPECT_EQ(app.editor().fontName, "DejaVu Sans Mono");
     EXPECT_EQ(app.editor().fontSize, 13);
     EXPECT_EQ(app.editor().text(), NewPageText(app.clock.time, " BGCOLOR=\"#FFFFFF\""));
-    EXPECT_EQ(app.ctx.documentFolder, site.slashed());
+    EXPECT_EQ(app.ctx.editor.documentFolder, site.slashed());
     EXPECT_EQ(std::filesystem::current_path(), site.path());
     EXPECT_EQ(app.shell.recentEntries[1], (std::pair<std::string, bool>("/s/a.htm", true)));
     EXPECT_EQ(app.active()->recentEntries[1], (std::pair<std::string, bool>("/s/a.htm", true)));
@@ -112,7 +112,7 @@ TEST_F(StartProgramTest, MissingWorkingFolderKeepsTheCurrentFolderAndGoesOn) {
     app.store.put("Directory", "WorkingDirectory", (launch.path() / "gone").string());
     StartProgram(app.ctx, {});
     EXPECT_EQ(std::filesystem::current_path(), launch.path());
-    EXPECT_EQ(app.ctx.documentFolder, (launch.path() / "gone").string() + "/");
+    EXPECT_EQ(app.ctx.editor.documentFolder, (launch.path() / "gone").string() + "/");
     EXPECT_EQ(app.active()->caption(), "Untitled:1");
 }
 

@@ -95,7 +95,7 @@ struct Toolbar {
             dialogShown = true;
             modeWhileShown = ctx.newPageMode;
             textWhileShown = view.editor().text();
-            bodyWhileShown = ctx.bodyAttributes;
+            bodyWhileShown = ctx.builders.bodyAttributes;
             if (onDialog) onDialog(ctx, view);
         });
     }
@@ -118,9 +118,9 @@ TEST(ToolbarNewPage, WritesThePageShowsTheDialogAndPutsTheCaretAfterBody) {
         SCOPED_TRACE(colorTags);
         Toolbar t;
         t.app.ctx.settings.ColorTags = static_cast<std::int16_t>(colorTags);
-        t.app.ctx.pageTitle = "Home";
-        t.app.ctx.metaLines = {"", "<META Name=\"keywords\" Content=\"k\">\r\n", ""};
-        t.app.ctx.bodyAttributes = " BGCOLOR=\"#FFFFFF\"";
+        t.app.ctx.builders.pageTitle = "Home";
+        t.app.ctx.builders.metaLines = {"", "<META Name=\"keywords\" Content=\"k\">\r\n", ""};
+        t.app.ctx.builders.bodyAttributes = " BGCOLOR=\"#FFFFFF\"";
         ASSERT_TRUE(t.commands.run("SSCommand13", t.app.ctx, nullptr));
 
         EXPECT_TRUE(t.dialogShown);
@@ -130,7 +130,7 @@ TEST(ToolbarNewPage, WritesThePageShowsTheDialogAndPutsTheCaretAfterBody) {
         EXPECT_FALSE(t.app.ctx.newPageMode);
         const int slot = t.app.active()->slot();
         EXPECT_EQ(t.app.active()->caption(), "Untitled:" + std::to_string(slot));
-        EXPECT_FALSE(t.app.ctx.documentSlots[slot].modified);
+        EXPECT_FALSE(t.app.ctx.editor.documentSlots[slot].modified);
         EXPECT_EQ(t.app.editor().text(), kNewPage);
         EXPECT_EQ(!t.app.editor().appliedSpans.empty(), colorTags == 1);
         // The caret: the start of the first empty line after "<BODY>".
@@ -143,8 +143,8 @@ TEST(ToolbarNewPage, WritesThePageShowsTheDialogAndPutsTheCaretAfterBody) {
 
 TEST(ToolbarNewPage, AfterTheLastDocumentClosedNewEnablesTheToolbarAgain) {
     Toolbar t;
-    t.app.ctx.documentSlots.release(1);
-    ASSERT_FALSE(t.app.ctx.documentSlots.anyOpen());
+    t.app.ctx.editor.documentSlots.release(1);
+    ASSERT_FALSE(t.app.ctx.editor.documentSlots.anyOpen());
     t.app.shell.documentToolbarEnabled = false;
     t.commands.run("SSCommand13", t.app.ctx, nullptr);
     EXPECT_TRUE(t.app.shell.documentToolbarEnabled);

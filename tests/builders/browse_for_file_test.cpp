@@ -22,7 +22,9 @@ TEST(BrowseForFile, AsksTheOpenDialogAndSplitsTheChoice) {
     ASSERT_EQ(app.dialogs.fileRequests.size(), 1u);
     const FileDialogRequest& asked = app.dialogs.fileRequests[0];
     EXPECT_EQ(asked.title, "Browse...");
-    EXPECT_EQ(asked.filter, kImageFilter);
+    EXPECT_EQ(asked.filter,
+              "All Files (*.*)|*.*|Graphics Files (*.jpeg, *.jpg, *.gif, *.png)|*.jpeg;*.jpg;*.gif;*.png|"
+              "GIF Files (*.gif)|*.gif|JPEG Files (*.jpeg, *.jpg)|*.jpeg;*.jpg");
     EXPECT_EQ(asked.filterIndex, 2);
     EXPECT_EQ(asked.startFolder, std::optional<std::string>("/web/pics/"));
     EXPECT_EQ(asked.initialName, std::optional<std::string>(""));
@@ -67,16 +69,17 @@ TEST(LastImageFolder, IsTheSettingUntilAnImageIsBrowsed) {
 TEST(RelativeFileReference, PrefixesTheFolderAndKeepsAFindableName) {
     TestApp app;
     NewDocument(app.ctx);
-    app.active()->setCaption("/WEB/index.htm");
+    app.active()->setPath("/WEB/index.htm");
     BrowsedFile file{"Logo.GIF", "/WEB/IMG/Logo.GIF", "/WEB/IMG/", "/WEB/IMG"};
     // This file system tells letter cases apart: logo.gif would name no file.
     EXPECT_EQ(RelativeFileReference(app.ctx, file), "IMG/Logo.GIF");
 
+    app.active()->document().path.reset();
     app.active()->setCaption("Untitled:1");
     EXPECT_EQ(RelativeFileReference(app.ctx, file), "Logo.GIF");
 
     BrowsedFile lower{"logo.gif", "/WEB/IMG/logo.gif", "/WEB/IMG/", "/WEB/IMG"};
-    app.active()->setCaption("/WEB/index.htm");
+    app.active()->setPath("/WEB/index.htm");
     EXPECT_EQ(RelativeFileReference(app.ctx, lower), "IMG/logo.gif");
 }
 
@@ -101,7 +104,7 @@ TEST(LinkFileName, LowerCaseWhenTheFileSystemFindsTheSameFileSo) {
 TEST(BrowseFromImageFolder, StartsInTheLastImageFolderAndMayRememberTheNewOne) {
     TestApp app;
     NewDocument(app.ctx);
-    app.active()->setCaption("/web/index.htm");
+    app.active()->setPath("/web/index.htm");
     app.ctx.settings.ImageDirectory = "/web/pics/";
     app.dialogs.fileAnswers = {std::string("/web/img/a.gif"), std::string("/web/video/b.avi"), std::nullopt};
 

@@ -217,14 +217,14 @@ TEST(InsertImageTag, ReplacesTheSelectionAfterAnUndoSnapshot) {
     f.alt = "P";
     EXPECT_EQ(InsertImageTag(app.ctx, *app.active(), f, {}, ""), std::nullopt);
     EXPECT_EQ(MarkedText(app.editor()), "x<IMG SRC=\"pic.gif\" ALT=\"P\">|y");
-    EXPECT_EQ(app.ctx.undoText, "xpic.gify");
-    EXPECT_EQ(app.ctx.undoSlot, app.active()->slot());
+    EXPECT_EQ(app.undo().text, "xpic.gify");
+    EXPECT_EQ(app.undo().slot, app.active()->slot());
 
     // A failed check inserts nothing and takes no snapshot.
-    app.ctx.undoText = "kept";
+    app.active()->document().undo->text = "kept";
     EXPECT_EQ(InsertImageTag(app.ctx, *app.active(), {}, {}, ""), kNoFile);
     EXPECT_EQ(MarkedText(app.editor()), "x<IMG SRC=\"pic.gif\" ALT=\"P\">|y");
-    EXPECT_EQ(app.ctx.undoText, "kept");
+    EXPECT_EQ(app.undo().text, "kept");
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST(ImageMapSequence, TwoAreasThenDone) {
     map.chooseShape("Circle");
     EXPECT_EQ(map.insertArea(Area({"10", "20", "5"})), std::nullopt);
     EXPECT_TRUE(map.mapStarted());
-    EXPECT_EQ(app.ctx.undoText, "<BODY>\r\n</BODY>");
+    EXPECT_EQ(app.undo().text, "<BODY>\r\n</BODY>");
     map.chooseShape("Rect");
     EXPECT_EQ(map.insertArea(Area({"0", "0", "9", "9"})), std::nullopt);
     map.done();
@@ -105,7 +105,7 @@ TEST(ImageMapSequence, TwoAreasThenDone) {
               "<AREA SHAPE=Rect COORDS=\"0,0 9,9\" HREF=\"a.htm\">\r\n"
               "</MAP>|</BODY>");
     // The shape outlives the dialog.
-    EXPECT_EQ(app.ctx.imageMapShape, "Rect");
+    EXPECT_EQ(app.ctx.builders.imageMapShape, "Rect");
     ImageMapSequence next(app.ctx, *app.active());
     EXPECT_EQ(next.shape(), "Rect");
     EXPECT_FALSE(next.mapStarted());

@@ -33,11 +33,11 @@ TEST(MetaTags, BuildsEachLineFromItsField) {
 
 TEST(MetaTags, ConfirmReplacesTheProgramsLines) {
     testing::TestApp app;
-    app.ctx.metaLines = {"old\r\n", "old\r\n", "old\r\n"};
+    app.ctx.builders.metaLines = {"old\r\n", "old\r\n", "old\r\n"};
     ConfirmMetaTags(app.ctx, {"d", "", false, "", ""});
-    EXPECT_EQ(app.ctx.metaLines, (MetaLines{"<META Name=\"description\" Content=\"d\">\r\n", "", ""}));
-    EXPECT_EQ(app.ctx.metaLines.joined(), "<META Name=\"description\" Content=\"d\">\r\n");
-    EXPECT_FALSE(app.ctx.metaLines.empty());
+    EXPECT_EQ(app.ctx.builders.metaLines, (MetaLines{"<META Name=\"description\" Content=\"d\">\r\n", "", ""}));
+    EXPECT_EQ(app.ctx.builders.metaLines.joined(), "<META Name=\"description\" Content=\"d\">\r\n");
+    EXPECT_FALSE(app.ctx.builders.metaLines.empty());
 }
 
 }  // namespace

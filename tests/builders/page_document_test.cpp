@@ -41,8 +41,8 @@ TEST(ReadPageProperties, ReadsTitleAndBodyAndSelectsTheTag) {
     EXPECT_EQ(fields.body.visitedLinkColor, "");
     // The tag is selected from its "<" up to, not including, its ">".
     EXPECT_EQ(MarkedText(page.app.editor()), kHead + "[" + kBody.substr(0, kBody.size() - 1) + "]>" + kRest);
-    EXPECT_TRUE(page.app.ctx.editTagMode);
-    EXPECT_EQ(page.app.ctx.search.findWhat, "<BODY");
+    EXPECT_TRUE(page.app.ctx.editor.editTagMode);
+    EXPECT_EQ(page.app.ctx.editor.search.findWhat, "<BODY");
 }
 
 TEST(ReadPageProperties, FindsTheTagsFromAnyCaretPosition) {
@@ -66,9 +66,9 @@ TEST(ReadPageProperties, FollowsTheSearchCaseSetting) {
     EXPECT_EQ(page.app.editor().selText(), "<body bgcolor=#ABCDEF");
 
     Page exact("|" + lower);
-    exact.app.ctx.search.matchCase = true;
+    exact.app.ctx.editor.search.matchCase = true;
     EXPECT_EQ(ReadPageProperties(exact.app.ctx, exact.view()), PagePropertiesFields{});
-    EXPECT_FALSE(exact.app.ctx.editTagMode);
+    EXPECT_FALSE(exact.app.ctx.editor.editTagMode);
     EXPECT_EQ(MarkedText(exact.app.editor()), "|" + lower);
 }
 
@@ -76,7 +76,7 @@ TEST(ReadPageProperties, APageWithoutTheTagsGivesEmptyFieldsSilently) {
     Page page("plain |text without tags <TITLE>unclosed");
     EXPECT_EQ(ReadPageProperties(page.app.ctx, page.view()), PagePropertiesFields{});
     EXPECT_EQ(MarkedText(page.app.editor()), "plain |text without tags <TITLE>unclosed");
-    EXPECT_FALSE(page.app.ctx.editTagMode);
+    EXPECT_FALSE(page.app.ctx.editor.editTagMode);
     EXPECT_TRUE(page.app.messages.shown.empty());
 
     // A BODY tag without ">" runs to the end of the text.
@@ -93,11 +93,11 @@ TEST(ApplyPageProperties, RewritesOnlyTheTagUpToItsOldCloser) {
     fields.body.backgroundColor = "00FF00";
     ApplyPageProperties(page.app.ctx, page.view(), fields, false);
     EXPECT_EQ(page.text(), kHead + "<BODY BGCOLOR=\"#00FF00\">" + kRest);
-    EXPECT_FALSE(page.app.ctx.editTagMode);
-    EXPECT_EQ(page.app.ctx.bodyAttributes, " BGCOLOR=\"#00FF00\"");
-    EXPECT_EQ(page.app.ctx.pageTitle, "Old title");
+    EXPECT_FALSE(page.app.ctx.editor.editTagMode);
+    EXPECT_EQ(page.app.ctx.builders.bodyAttributes, " BGCOLOR=\"#00FF00\"");
+    EXPECT_EQ(page.app.ctx.builders.pageTitle, "Old title");
     // One undo snapshot of the page before the change.
-    EXPECT_EQ(page.app.ctx.undoText, kHead + kBody + kRest);
+    EXPECT_EQ(page.app.undo().text, kHead + kBody + kRest);
 }
 
 TEST(ApplyPageProperties, ReplacesTheTitleUnlessTheBoxIsEmpty) {
@@ -114,12 +114,12 @@ TEST(ApplyPageProperties, ReplacesTheTitleUnlessTheBoxIsEmpty) {
     none.title.clear();
     ApplyPageProperties(empty.app.ctx, empty.view(), none, false);
     EXPECT_EQ(empty.text(), kHead + kWritten + kRest);
-    EXPECT_EQ(empty.app.ctx.pageTitle, "Document Title should be typed here");
+    EXPECT_EQ(empty.app.ctx.builders.pageTitle, "Document Title should be typed here");
 }
 
 TEST(ApplyPageProperties, InsertsTheMetaLinesOnlyWhenConfirmed) {
     Page page(kHead + "|" + kBody + kRest);
-    page.app.ctx.metaLines = {"<META Name=\"description\" Content=\"d\">\r\n", "",
+    page.app.ctx.builders.metaLines = {"<META Name=\"description\" Content=\"d\">\r\n", "",
                               "<META HTTP-EQUIV=\"Refresh\" Content=\"5;URL=x\">\r\n"};
     PagePropertiesFields fields = ReadPageProperties(page.app.ctx, page.view());
     ApplyPageProperties(page.app.ctx, page.view(), fields, true);
@@ -135,7 +135,7 @@ TEST(ApplyPageProperties, InsertsTheMetaLinesOnlyWhenConfirmed) {
     EXPECT_EQ(page.text(), withMeta);
 
     // Confirmed, but every line empty: nothing either.
-    page.app.ctx.metaLines = {};
+    page.app.ctx.builders.metaLines = {};
     ApplyPageProperties(page.app.ctx, page.view(), fields, true);
     EXPECT_EQ(page.text(), withMeta);
 }
@@ -146,7 +146,7 @@ TEST(ApplyPageProperties, LeavesAlonePartsThePageLacks) {
     PagePropertiesFields fields;
     fields.title = "T";
     fields.body.textColor = "000000";
-    page.app.ctx.metaLines = {"<META Name=\"keywords\" Content=\"k\">\r\n", "", ""};
+    page.app.ctx.builders.metaLines = {"<META Name=\"keywords\" Content=\"k\">\r\n", "", ""};
     ApplyPageProperties(page.app.ctx, page.view(), fields, true);
     EXPECT_EQ(page.text(), "x <BODY TEXT=\"#000000\">y");
 
@@ -154,8 +154,8 @@ TEST(ApplyPageProperties, LeavesAlonePartsThePageLacks) {
     Page bare("some |text");
     ApplyPageProperties(bare.app.ctx, bare.view(), fields, true);
     EXPECT_EQ(bare.text(), "some text");
-    EXPECT_EQ(bare.app.ctx.bodyAttributes, " TEXT=\"#000000\"");
-    EXPECT_EQ(bare.app.ctx.pageTitle, "T");
+    EXPECT_EQ(bare.app.ctx.builders.bodyAttributes, " TEXT=\"#000000\"");
+    EXPECT_EQ(bare.app.ctx.builders.pageTitle, "T");
 }
 
 TEST(ApplyPageProperties, NewPageModeWritesTheFieldsIntoTheFreshPage) {
@@ -167,7 +167,7 @@ TEST(ApplyPageProperties, NewPageModeWritesTheFieldsIntoTheFreshPage) {
     PagePropertiesFields fields;
     fields.title = "Home";
     fields.body.backgroundColor = "FFFFFF";
-    page.app.ctx.metaLines = {"", "<META Name=\"keywords\" Content=\"k\">\r\n", ""};
+    page.app.ctx.builders.metaLines = {"", "<META Name=\"keywords\" Content=\"k\">\r\n", ""};
     ApplyPageProperties(page.app.ctx, page.view(), fields, true);
     EXPECT_EQ(page.text(),
               "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\r\n<HTML>\r\n<HEAD>\r\n"

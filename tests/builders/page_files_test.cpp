@@ -72,7 +72,7 @@ TEST(ColorsFromPageFile, ExplainsWhyThereAreNoColours) {
 TEST(ColorsFromAnotherPage, BrowsesFromTheWorkingFolderAndCopiesTheColours) {
     TempFolder files;
     TestApp app;
-    app.ctx.documentFolder = files.folder();
+    app.ctx.editor.documentFolder = files.folder();
     const std::string page = files.write("page.htm", "<BODY BGCOLOR=#ABCDEF TEXT=#010203>");
     BodyFields fields;
     fields.linkColor = "FFFFFF";
@@ -103,7 +103,7 @@ TEST(BackgroundBrowse, StartsInTheLastImageFolderAndRemembersTheNewOne) {
     TempFolder files;
     TestApp app;
     NewDocument(app.ctx);
-    app.active()->setCaption(files.path("index.htm"));
+    app.active()->setPath(files.path("index.htm"));
     app.ctx.settings.ImageDirectory = "/images/";
     const std::string image = files.write("Back.GIF", "GIF89a");
 

@@ -54,7 +54,7 @@ TEST(RelativeDirectory, UsesTheActiveDocumentsCaption) {
     NewDocument(app.ctx);
     EXPECT_EQ(RelativeDirectory(app.ctx, "/web/img/"), "");  // "Untitled:1"
 
-    app.active()->setCaption("/web/site/page.htm");
+    app.active()->setPath("/web/site/page.htm");
     EXPECT_EQ(RelativeDirectory(app.ctx, "/web/sales/img/"), "../sales/img/");
 }
 

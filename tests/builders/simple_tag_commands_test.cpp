@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "app/command_table.h"
 #include "builders/simple_tags.h"
@@ -74,47 +77,173 @@ TEST(SimpleTagCommands, FixedCommandsWriteTheirExactText) {
         Fixture f;
         f.open(r.before);
         EXPECT_EQ(f.run(r.command), r.after);
-        EXPECT_EQ(f.app.ctx.undoSlot != 0, r.snapshot);
+        EXPECT_EQ(f.app.undo().slot != 0, r.snapshot);
         EXPECT_GT(f.app.editor().focusCount, 0);
     }
 }
 
-// Every wrap and insert row of the table, at a caret and over a selection.
+// The fixed rows as the menus list them. Wrap rows put their two texts around
+// the selection; insert rows replace it with their one text.
+struct FixedRow {
+    const char* name;
+    bool wrap;
+    const char* open;
+    const char* close;
+};
+
+constexpr FixedRow kMenuRows[] = {
+    // "&Structure Tags"
+    {"mnuBanner", true, "<BANNER>", "</BANNER>"},
+    {"BASE", false, "<BASE>", ""},
+    {"BODY", true, "<BODY>", "</BODY>"},
+    {"head", true, "<HEAD>", "</HEAD>"},
+    {"HTML", true, "<HTML>", "</HTML>"},
+    {"ISINDEX", false, "<ISINDEX>", ""},
+    {"LINK", false, "<LINK>", ""},
+    {"NEXTID", false, "<NEXTID>", ""},
+    {"TITLE", true, "<TITLE>", "</TITLE>"},
+    // "&Paragraph/Text Element Tags"
+    {"Address", true, "<ADDRESS>", "</ADDRESS>"},
+    {"mnuPCenter", true, "<P ALIGN=Center>", "</P>"},
+    {"mnuPLeft", true, "<P ALIGN=Left>", "</P>"},
+    {"mnuPRight", true, "<P ALIGN=Right>", "</P>"},
+    {"Blockquote", true, "<BLOCKQUOTE>", "</BLOCKQUOTE>"},
+    {"mnuByline", true, "<BYLINE>", "</BYLINE>"},
+    {"Comment", true, "<!--", "-->"},
+    {"HR", false, "<HR>", ""},
+    {"mnuBR", false, "<BR>", ""},
+    {"Listing", true, "<LISTING>", "</LISTING>"},
+    {"mnuLit", true, "<LIT>", "</LIT>"},
+    {"mnuNBSP", false, "&nbsp;", ""},
+    {"P", true, "<P>", "</P>"},
+    {"Pre", true, "<PRE>", "</PRE>"},
+    // "L&ogical Style Tags"
+    {"mnuAbbrev", true, "<ABBREV>", "</ABBREV>"},
+    {"mnuAcronym", true, "<ACRONYM>", "</ACRONYM>"},
+    {"mnuArg", true, "<ARG>", "</ARG>"},
+    {"mnuAuthor", true, "<AU>", "</AU>"},
+    {"CITE", true, "<CITE>", "</CITE>"},
+    {"mnuCode", true, "<CODE>", "</CODE>"},
+    {"mnuCredit", true, "<CREDIT>", "</CREDIT>"},
+    {"DFN", true, "<DFN>", "</DFN>"},
+    {"mnuDeleteText", true, "<DEL>", "</DEL>"},
+    {"mnuEmphasis", true, "<EM>", "</EM>"},
+    {"mnuFootNote", true, "<FN>", "</FN>"},
+    {"mnuInlineQuote", true, "<Q>", "</Q>"},
+    {"mnuInsertText", true, "<INS>", "</INS>"},
+    {"mnuKBD", true, "<KBD>", "</KBD>"},
+    {"mnuPerson", true, "<PERSON>", "</PERSON>"},
+    {"SAMP", true, "<SAMP>", "</SAMP>"},
+    {"mnuStrong", true, "<STRONG>", "</STRONG>"},
+    {"VAR", true, "<VAR>", "</VAR>"},
+    // "Physical &Style Tags"
+    {"Bold", true, "<B>", "</B>"},
+    {"Italic", true, "<I>", "</I>"},
+    {"mnuStrikethru", true, "<S>", "</S>"},
+    {"mnuSUB", true, "<SUB>", "</SUB>"},
+    {"mnuSUP", true, "<SUP>", "</SUP>"},
+    {"TT", true, "<TT>", "</TT>"},
+    {"Underline", true, "<U>", "</U>"},
+    // the further items of "&Insert HTML"
+    {"mnuListItem", false, "<LI>", ""},
+    {"mnuTableTable", true, "<TABLE>", "</TABLE>"},
+    {"mnuTableData", true, "<TD>", "</TD>"},
+    {"mnuTableHeader", true, "<TH>", "</TH>"},
+    {"mnuTableRow", true, "<TR>", "</TR>"},
+    // "&HTML Extensions"
+    {"mnuCenter", true, "<CENTER>", "</CENTER>"},
+    {"mnuClearLeftBR", false, "<BR CLEAR=left>", ""},
+    {"mnuClearRightBR", false, "<BR CLEAR=right>", ""},
+    {"mnuClearAllBR", false, "<BR CLEAR=all>", ""},
+    {"mnuNoBreak", true, "<NOBR>", "</NOBR>"},
+    {"mnuWordBreak", false, "<WBR>", ""},
+};
+
+// The main toolbar's fixed buttons.
+constexpr FixedRow kToolbarRows[] = {
+    {"SSCommand1", true, "<H1>", "</H1>"},
+    {"SSCommand2", true, "<H2>", "</H2>"},
+    {"SSCommand3", true, "<H3>", "</H3>"},
+    {"SSCommand4", true, "<H4>", "</H4>"},
+    {"SSCommand5", true, "<H5>", "</H5>"},
+    {"SSCommand6", true, "<H6>", "</H6>"},
+    {"SSCommand7", true, "<B>", "</B>"},
+    {"SSCommand8", true, "<I>", "</I>"},
+    {"SSCommand9", true, "<U>", "</U>"},
+    {"SSCommand29", true, "<P>", "</P>"},
+    {"SSCommand31", true, "<!--", "-->"},
+    {"SSCommand33", true, "<P ALIGN=Left>", "</P>"},
+    {"SSCommand34", true, "<P ALIGN=Center>", "</P>"},
+    {"SSCommand35", true, "<P ALIGN=Right>", "</P>"},
+    {"SSCommand36", true, "<BLOCKQUOTE>", "</BLOCKQUOTE>"},
+    {"SSCommand23", false, "<HR>", ""},
+    {"SSCommand30", false, "<BR>", ""},
+    {"SSCommand22(1)", false, "<LI>", ""},
+    {"SSCommand22(2)", true, "<UL>", "</UL>"},
+    {"SSCommand22(3)", true, "<OL>", "</OL>"},
+    {"SSCommand22(4)", true, "<DL>", "</DL>"},
+    {"SSCommand25(1)", true, "<TABLE>", "</TABLE>"},
+    {"SSCommand25(2)", true, "<TR>", "</TR>"},
+    {"SSCommand25(3)", true, "<TH>", "</TH>"},
+    {"SSCommand25(4)", true, "<TD>", "</TD>"},
+};
+
+// Runs one row at a caret and over a selection; `fromMenu` runs it from the
+// active window's menu, otherwise as a toolbar button.
+void ExpectRowInsertsItsText(const FixedRow& row, bool fromMenu) {
+    SCOPED_TRACE(row.name);
+    const std::string open(row.open);
+    const std::string close(row.close);
+    auto run = [&](Fixture& f) {
+        EXPECT_TRUE(f.commands.run(row.name, f.app.ctx, fromMenu ? f.app.active() : nullptr));
+        return MarkedText(f.app.editor());
+    };
+    {
+        Fixture f;
+        f.open("ab|cd");
+        EXPECT_EQ(run(f), "ab" + open + "|" + close + "cd");
+    }
+    {
+        Fixture f;
+        f.open("ab[cd]ef");
+        EXPECT_EQ(run(f), row.wrap ? "ab" + open + "[cd]" + close + "ef" : "ab" + open + "|ef");
+    }
+}
+
 TEST(SimpleTagCommands, EveryFixedRowInsertsItsText) {
+    for (const FixedRow& row : kMenuRows) ExpectRowInsertsItsText(row, true);
+    for (const FixedRow& row : kToolbarRows) ExpectRowInsertsItsText(row, false);
+}
+
+// Every wrap and insert row the commands are made from is one of the rows
+// above, so none goes untested.
+TEST(SimpleTagCommands, TheRowsAboveAreEveryFixedRow) {
+    auto listed = [](std::span<const FixedRow> rows, std::string_view name) {
+        return std::any_of(rows.begin(), rows.end(), [&](const FixedRow& r) { return r.name == name; });
+    };
     for (const SimpleTag& tag : SimpleTags()) {
-        if (tag.mode != TagMode::Wrap && tag.mode != TagMode::Insert) continue;
-        SCOPED_TRACE(std::string(tag.name));
-        const std::string open(tag.openText);
-        const std::string close(tag.closeText);
-        {
-            Fixture f;
-            f.open("ab|cd");
-            EXPECT_EQ(f.run(std::string(tag.name)), "ab" + open + "|" + close + "cd");
-        }
-        {
-            Fixture f;
-            f.open("ab[cd]ef");
-            const std::string expected =
-                tag.mode == TagMode::Wrap ? "ab" + open + "[cd]" + close + "ef" : "ab" + open + "|ef";
-            EXPECT_EQ(f.run(std::string(tag.name)), expected);
+        const bool fixed = tag.mode == TagMode::Wrap || tag.mode == TagMode::Insert;
+        if (fixed) {
+            EXPECT_TRUE(listed(kMenuRows, tag.name)) << tag.name;
         }
     }
+    for (const SimpleTagButton& b : SimpleTagButtons()) EXPECT_TRUE(listed(kToolbarRows, b.name)) << b.name;
 }
 
 TEST(SimpleTagCommands, HeadingsIgnoreEditTagMode) {
     Fixture f;
     f.open("[<H1>]");
-    f.app.ctx.editTagMode = true;
+    f.app.ctx.editor.editTagMode = true;
     EXPECT_EQ(f.run("heading(2)"), "<H2>[<H1>]</H2>");
-    EXPECT_TRUE(f.app.ctx.editTagMode);
+    EXPECT_TRUE(f.app.ctx.editor.editTagMode);
 }
 
 TEST(SimpleTagCommands, WrapCommandsConsumeEditTagMode) {
     Fixture f;
     f.open("x[<B>]y");
-    f.app.ctx.editTagMode = true;
+    f.app.ctx.editor.editTagMode = true;
     EXPECT_EQ(f.run("Italic"), "x<I>|y");
-    EXPECT_FALSE(f.app.ctx.editTagMode);
+    EXPECT_FALSE(f.app.ctx.editor.editTagMode);
 }
 
 TEST(SimpleTagCommands, ActOnTheWindowWhoseMenuWasUsed) {
@@ -151,10 +280,10 @@ TEST(SimpleTagCommands, ScriptBlockGoesBeforeTheHeadEndOrToTheCaret) {
         SCOPED_TRACE(r.before);
         Fixture f;
         f.open(r.before);
-        f.app.ctx.editTagMode = true;
+        f.app.ctx.editor.editTagMode = true;
         EXPECT_EQ(f.run("mnuJavaScript"), r.after);
-        EXPECT_FALSE(f.app.ctx.editTagMode);
-        EXPECT_NE(f.app.ctx.undoSlot, 0);
+        EXPECT_FALSE(f.app.ctx.editor.editTagMode);
+        EXPECT_NE(f.app.undo().slot, 0);
         EXPECT_TRUE(f.app.messages.shown.empty());
     }
 }
@@ -173,11 +302,11 @@ TEST(SimpleTagCommands, ToolbarButtonsActOnTheActiveDocumentAndRefocusIt) {
 
     // Toolbar headings go through InsertTag: snapshot and edit-tag mode.
     f.open("x[<H1>]y");
-    f.app.ctx.editTagMode = true;
-    f.app.ctx.undoSlot = 0;
+    f.app.ctx.editor.editTagMode = true;
+    f.app.active()->document().undo.reset();
     f.commands.run("SSCommand3", f.app.ctx, nullptr);
     EXPECT_EQ(MarkedText(f.app.editor()), "x<H3>|y");
-    EXPECT_EQ(f.app.ctx.undoSlot, f.app.active()->slot());
+    EXPECT_EQ(f.app.undo().slot, f.app.active()->slot());
 }
 
 }  // namespace

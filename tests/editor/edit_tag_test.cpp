@@ -118,7 +118,7 @@ struct EditTagFixture {
         for (std::string_view kind : kEditableTagKinds) {
             editors.add(kind, [this](AppContext& ctx, DocumentView& view, const EditedTag& tag) {
                 opened.push_back({std::string(tag.kind), tag.tagText, tag.linkText, MarkedText(view.editor()),
-                                  ctx.editTagMode});
+                                  ctx.editor.editTagMode});
                 if (replacement) InsertTag(ctx, view, *replacement, "");
             });
         }
@@ -144,7 +144,7 @@ TEST(EditTag, OpensTheDialogOfTheTagInEditTagMode) {
     EXPECT_EQ(f.opened[0].linkText, "Home");
     EXPECT_EQ(f.opened[0].selection, "x[<a href=\"h.htm\" target=_top>Home</a>]y");
     EXPECT_TRUE(f.opened[0].editTagMode);
-    EXPECT_FALSE(f.app.ctx.editTagMode);
+    EXPECT_FALSE(f.app.ctx.editor.editTagMode);
 }
 
 TEST(EditTag, TheDialogsOkReplacesTheSelectedTag) {
@@ -154,7 +154,7 @@ TEST(EditTag, TheDialogsOkReplacesTheSelectedTag) {
     ASSERT_EQ(f.opened.size(), 1u);
     EXPECT_EQ(f.opened[0].kind, "HR");
     EXPECT_EQ(MarkedText(f.app.editor()), "a<HR WIDTH=75%>|b");
-    EXPECT_FALSE(f.app.ctx.editTagMode);
+    EXPECT_FALSE(f.app.ctx.editor.editTagMode);
 }
 
 TEST(EditTag, LinkWithoutEndTagSelectsTheStartTagOnly) {
@@ -181,7 +181,7 @@ TEST(EditTag, TagWithoutDialogStaysSelected) {
         RegisterEditingCommands(table);
         ASSERT_TRUE(table.run("mnuEditTag", app.ctx, app.active()));
         EXPECT_EQ(MarkedText(app.editor()), r.after);
-        EXPECT_FALSE(app.ctx.editTagMode);
+        EXPECT_FALSE(app.ctx.editor.editTagMode);
     }
 }
 
@@ -190,7 +190,7 @@ TEST(EditTag, NoTagSelectsAndOpensNothing) {
     f.run("plain [text] only");
     EXPECT_TRUE(f.opened.empty());
     EXPECT_EQ(MarkedText(f.app.editor()), "plain [text] only");
-    EXPECT_FALSE(f.app.ctx.editTagMode);
+    EXPECT_FALSE(f.app.ctx.editor.editTagMode);
 }
 
 TEST(EditTag, WithoutADocumentDoesNothing) {
@@ -198,7 +198,7 @@ TEST(EditTag, WithoutADocumentDoesNothing) {
     CommandTable table;
     RegisterEditTagCommand(table, TagEditors());
     ASSERT_TRUE(table.run("mnuEditTag", app.ctx, nullptr));
-    EXPECT_FALSE(app.ctx.editTagMode);
+    EXPECT_FALSE(app.ctx.editor.editTagMode);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ FakeDocumentView& OpenWindow(TestApp& app, const std::string& marked) {
     FakeDocumentView& view = *app.active();
     SetMarkedText(view.memoryEditor(), marked);
     view.memoryEditor().emptyUndoBuffer();
-    app.ctx.documentSlots[view.slot()].modified = false;
+    view.document().modified = false;
     return view;
 }
 
@@ -39,7 +39,7 @@ TEST(Undo, UsesTheEditorsOwnUndoWhenItHasOne) {
     FakeDocumentView& view = OpenWindow(app, "ab|");
     view.editor().setSelText("c");
     SaveUndoSnapshot(app.ctx, view);
-    app.ctx.undoText = "not this";
+    view.document().undo->text = "not this";
     RunCommand(app, "mnuUndo", &view);
     EXPECT_EQ(view.editor().text(), "ab");
 }
@@ -49,14 +49,14 @@ TEST(Undo, FallsBackOnThisWindowsSnapshot) {
     FakeDocumentView& view = OpenWindow(app, "ab|cd");
     InsertTag(app.ctx, view, "<B>", "</B>");
     view.memoryEditor().emptyUndoBuffer();
-    app.ctx.documentSlots[view.slot()].modified = false;
+    view.document().modified = false;
 
     RunCommand(app, "mnuUndo", &view);
 
     EXPECT_EQ(MarkedText(view.editor()), "ab|cd");
-    EXPECT_TRUE(app.ctx.documentSlots[view.slot()].modified);
+    EXPECT_TRUE(view.document().modified);
     // The snapshot is kept; the restore itself can be undone by the editor.
-    EXPECT_EQ(app.ctx.undoText, "abcd");
+    EXPECT_EQ(app.undo().text, "abcd");
     RunCommand(app, "mnuUndo", &view);
     EXPECT_EQ(view.editor().text(), "ab<B></B>cd");
 }
@@ -83,12 +83,12 @@ TEST(Undo, NeverRestoresAnEmptyOrForeignSnapshot) {
                 InsertTag(app.ctx, *view, "<B>", "</B>");
                 SetMarkedText(view->memoryEditor(), "mine|");
                 view->memoryEditor().emptyUndoBuffer();
-                app.ctx.documentSlots[view->slot()].modified = false;
+                view->document().modified = false;
                 break;
             case Snapshot::ClosedWindowsSlot: {
                 FakeDocumentView& closing = OpenWindow(app, "closed|");
                 InsertTag(app.ctx, closing, "<B>", "</B>");
-                app.ctx.documentSlots[closing.slot()].modified = false;
+                closing.document().modified = false;
                 ASSERT_TRUE(app.shell.closeDocumentWindow(closing));
                 view = &OpenWindow(app, "mine|");  // reuses the slot
                 break;
@@ -96,7 +96,7 @@ TEST(Undo, NeverRestoresAnEmptyOrForeignSnapshot) {
         }
         RunCommand(app, "mnuUndo", view);
         EXPECT_EQ(view->editor().text(), "mine");
-        EXPECT_FALSE(app.ctx.documentSlots[view->slot()].modified);
+        EXPECT_FALSE(view->document().modified);
     }
 }
 

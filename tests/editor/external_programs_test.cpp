@@ -91,8 +91,8 @@ TEST(ViewInBrowser, AModifiedPageIsShownThroughItsFoldersCopy) {
     f.temp.write("qlnvtemp.htm", std::string(300, 'o'));
     view.editor().setSelStart(view.editor().length());
     view.editor().setSelText("caf\xC3\xA9");
-    f.app.ctx.documentSlots[view.slot()].encoding = TextEncoding::Windows1252;
-    ASSERT_TRUE(f.app.ctx.documentSlots[view.slot()].modified);
+    view.document().encoding = TextEncoding::Windows1252;
+    ASSERT_TRUE(view.document().modified);
 
     f.run("mnuLinkBrowser1");
 
@@ -102,7 +102,7 @@ TEST(ViewInBrowser, AModifiedPageIsShownThroughItsFoldersCopy) {
     EXPECT_EQ(ReadAll(copy), "<P>one</P>caf\xE9\r\n");
     // The document itself is untouched and still modified.
     EXPECT_EQ(ReadAll(page), "<P>one</P>\r\n");
-    EXPECT_TRUE(f.app.ctx.documentSlots[view.slot()].modified);
+    EXPECT_TRUE(view.document().modified);
     EXPECT_EQ(view.caption(), page);
     EXPECT_EQ(f.temp.names(), (std::set<std::string>{"page.htm", "qlnvtemp.htm"}));
 }
@@ -113,7 +113,7 @@ TEST(ViewInBrowser, ACopyThatCannotBeWrittenIsReported) {
     FakeDocumentView& view = f.savedDocument(f.temp.path("page.htm"), "x");
     view.editor().setSelText("y");
     // The caption names a folder that has gone.
-    view.setCaption(f.temp.path("gone/page.htm"));
+    view.setPath(f.temp.path("gone/page.htm"));
     f.run("mnuLinkBrowser1");
     EXPECT_TRUE(f.app.launcher.launches.empty());
     ASSERT_EQ(f.app.messages.shown.size(), 1u);

@@ -35,14 +35,19 @@ using testing::TestApp;
 
 constexpr const char* kReadOnlyMessage = "Read only file.  Use Save As to save the file.";
 constexpr const char* kNotARegularFile = "Not a regular file (a pipe, socket or device)";
+// The filter lists the dialogs are asked with, as the user reads them.
+constexpr const char* kOpenFilter =
+    "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm, *.html)|*.htm;*.html|Quillane Template (*.qlt)|*.qlt";
+constexpr const char* kOpenUnixFilter = "All Files (*.*)|*.*|UNIX HTML Files (*.htm, *.html)|*.htm;*.html";
+constexpr const char* kSaveFilter = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm, *.html)|*.htm;*.html";
 
 class FileCommands : public ::testing::Test {
 protected:
     FileCommands() {
         app.ctx.settings.FontName = "Courier New";
         app.ctx.settings.FontSize = 12;
-        app.ctx.documentFolder = "/start/docs/";
-        app.ctx.saveFolder = "/start/save/";
+        app.ctx.editor.documentFolder = "/start/docs/";
+        app.ctx.editor.saveFolder = "/start/save/";
         // Colouring on open has its own test below; it also moves the focus.
         app.ctx.settings.ColorTags = 0;
     }
@@ -52,14 +57,20 @@ protected:
         EXPECT_NE(view, nullptr);
         return *app.active();
     }
-    // A window with a text, as if typed: modified.
+    // A window with a text, as if typed: modified. An "Untitled:N" caption
+    // makes it a document without a file, any other caption is its path.
     FakeDocumentView& Typed(const std::string& caption, const std::string& text) {
         FakeDocumentView& view = Open(dir.write("typed.htm", ""));
-        view.setCaption(caption);
+        if (caption.starts_with("Untitled:")) {
+            view.document().path.reset();
+            view.setCaption(caption);
+        } else {
+            view.setPath(caption);
+        }
         view.editor().setText(text);
         return view;
     }
-    bool Modified(DocumentView& view) { return app.ctx.documentSlots[view.slot()].modified; }
+    bool Modified(DocumentView& view) { return view.document().modified; }
     std::string Recent1() { return app.store.get("Startup", "RecentFile1", "Not Used"); }
 
     TestApp app;
@@ -72,7 +83,7 @@ TEST_F(FileCommands, OpenColoursTheTagsWithoutMarkingTheDocumentModified) {
     EXPECT_FALSE(view.memoryEditor().appliedSpans.empty());
     EXPECT_TRUE(view.memoryEditor().visible());
     EXPECT_FALSE(Modified(view));
-    EXPECT_FALSE(app.ctx.coloringInProgress);
+    EXPECT_FALSE(app.ctx.editor.coloringInProgress);
 
     // A UNIX file is never coloured.
     FakeDocumentView* unixView = dynamic_cast<FakeDocumentView*>(OpenUnixFile(app.ctx, dir.write("u.htm", "<B>x</B>\n")));
@@ -101,7 +112,7 @@ TEST_F(FileCommands, OpenShowsTheFileUnchangedAndSaveAddsOneLineEnd) {
         FakeDocumentView& view = Open(path);
         EXPECT_EQ(view.caption(), path);
         EXPECT_EQ(view.editor().text(), DecodeFileBytes(c.bytes).utf8);
-        EXPECT_EQ(app.ctx.documentSlots[view.slot()].encoding, c.encoding);
+        EXPECT_EQ(view.document().encoding, c.encoding);
         EXPECT_FALSE(Modified(view));
         EXPECT_FALSE(view.editor().canUndo());
         EXPECT_FALSE(app.shell.busy);
@@ -115,7 +126,7 @@ TEST_F(FileCommands, OpenShowsTheFileUnchangedAndSaveAddsOneLineEnd) {
 }
 
 TEST_F(FileCommands, OpenFillsANewWindowInTheLowestFreeSlot) {
-    app.ctx.documentSlots.release(1);  // no document open
+    app.ctx.editor.documentSlots.release(1);  // no document open
     app.shell.documentToolbarEnabled = false;
     std::string path = dir.write("page.htm", "<P>text</P>");
     FakeDocumentView& view = Open(path);
@@ -139,7 +150,7 @@ TEST_F(FileCommands, FileThatCannotBeOpenedMakesNoWindow) {
         EXPECT_EQ(app.messages.shown[0].title, "");
         EXPECT_EQ(app.messages.shown[0].buttons, MessageButtons::Ok);
         EXPECT_TRUE(app.shell.documentWindows().empty());
-        EXPECT_EQ(app.ctx.documentSlots.lastSlot(), 1);
+        EXPECT_EQ(app.ctx.editor.documentSlots.lastSlot(), 1);
         EXPECT_FALSE(app.shell.busy);
     }
 }
@@ -166,7 +177,7 @@ TEST_F(FileCommands, PipeDeviceOrHugeFileIsRefusedWithTheReason) {
     app.dialogs.fileAnswers = {huge};
     FileOpenCommand(app.ctx);
     EXPECT_EQ(Recent1(), "Not Used");
-    EXPECT_EQ(app.ctx.documentSlots.lastSlot(), 1);
+    EXPECT_EQ(app.ctx.editor.documentSlots.lastSlot(), 1);
 }
 
 TEST_F(FileCommands, EditedWindows1252DocumentIsWrittenInItsEncoding) {
@@ -208,7 +219,7 @@ TEST_F(FileCommands, OpenCommandRemembersTheFileAndItsFolder) {
     FileOpenCommand(app.ctx);
     const FileDialogRequest& request = app.dialogs.fileRequests.at(0);
     EXPECT_EQ(request.title, "Open");
-    EXPECT_EQ(request.filter, kFilterOpen);
+    EXPECT_EQ(request.filter, kOpenFilter);
     EXPECT_EQ(request.filterIndex, 3);
     EXPECT_EQ(request.startFolder, "/start/docs/");
     EXPECT_EQ(request.initialName, "");
@@ -217,7 +228,7 @@ TEST_F(FileCommands, OpenCommandRemembersTheFileAndItsFolder) {
     EXPECT_EQ(app.active()->caption(), path);
     EXPECT_EQ(app.active()->editor().text(), "<P>");
     EXPECT_EQ(Recent1(), path);
-    EXPECT_EQ(app.ctx.documentFolder, dir.folder());
+    EXPECT_EQ(app.ctx.editor.documentFolder, dir.folder());
     EXPECT_EQ(app.active()->recentEntries[1].first, path);
 }
 
@@ -229,7 +240,7 @@ TEST_F(FileCommands, OpenCommandCancelOnlyFocusesTheEditor) {
     OpenUnixCommand(app.ctx);
     EXPECT_EQ(app.shell.documentWindows().size(), 1u);
     EXPECT_EQ(view.memoryEditor().focusCount, 2);
-    EXPECT_EQ(app.ctx.documentFolder, "/start/docs/");
+    EXPECT_EQ(app.ctx.editor.documentFolder, "/start/docs/");
     EXPECT_EQ(Recent1(), "Not Used");
 
     // With no window at all, Cancel has nothing to focus.
@@ -243,7 +254,7 @@ TEST_F(FileCommands, FailedOpenFromTheDialogStaysOffTheRecentList) {
     FileOpenCommand(app.ctx);
     EXPECT_EQ(app.messages.texts(), std::vector<std::string>{"Can't open file: " + dir.path("gone.htm")});
     EXPECT_EQ(Recent1(), "Not Used");
-    EXPECT_EQ(app.ctx.documentFolder, dir.folder());
+    EXPECT_EQ(app.ctx.editor.documentFolder, dir.folder());
 }
 
 TEST_F(FileCommands, OpenUnixTurnsEveryLineFeedIntoCrLf) {
@@ -252,7 +263,7 @@ TEST_F(FileCommands, OpenUnixTurnsEveryLineFeedIntoCrLf) {
     OpenUnixCommand(app.ctx);
     const FileDialogRequest& request = app.dialogs.fileRequests.at(0);
     EXPECT_EQ(request.title, "Open");
-    EXPECT_EQ(request.filter, kFilterOpenUnix);
+    EXPECT_EQ(request.filter, kOpenUnixFilter);
     EXPECT_EQ(request.filterIndex, 2);
     EXPECT_EQ(request.startFolder, "/start/docs/");
     EXPECT_EQ(request.initialName, "");
@@ -263,7 +274,7 @@ TEST_F(FileCommands, OpenUnixTurnsEveryLineFeedIntoCrLf) {
     EXPECT_FALSE(view.editor().canUndo());
     EXPECT_EQ(view.memoryEditor().fontName, "Courier New");
     EXPECT_EQ(Recent1(), path);
-    EXPECT_EQ(app.ctx.documentFolder, dir.folder());
+    EXPECT_EQ(app.ctx.editor.documentFolder, dir.folder());
 
     // A UNIX template is a template too.
     DocumentView* unixTemplate = OpenUnixFile(app.ctx, dir.write("t.qlt", "x\n"));
@@ -294,7 +305,7 @@ TEST_F(FileCommands, SaveUnixFormatDropsEveryCrAndChangesNothingElse) {
     }
     const FileDialogRequest& request = app.dialogs.fileRequests.at(0);
     EXPECT_EQ(request.title, "Save UNIX File As...");
-    EXPECT_EQ(request.filter, kFilterSave);
+    EXPECT_EQ(request.filter, kSaveFilter);
     EXPECT_EQ(request.filterIndex, 3);
     EXPECT_EQ(request.startFolder, std::nullopt);
     EXPECT_EQ(request.initialName, "");
@@ -334,7 +345,7 @@ TEST_F(FileCommands, SaveOntoAReadOnlyFileOrFolderKeepsEverything) {
 
     for (const std::string& path : {locked, lockedInShut, dir.path("shut/new.htm"), dir.path("no/such/folder.htm")}) {
         SCOPED_TRACE(path);
-        view.setCaption(path);
+        view.setPath(path);
         app.messages.shown.clear();
         int focus = view.memoryEditor().focusCount;
         EXPECT_FALSE(SaveCommand(app.ctx, view));
@@ -385,7 +396,7 @@ TEST_F(FileCommands, SaveWritesInPlaceWhereANewFileWouldLoseSomething) {
         SCOPED_TRACE(path);
         struct stat before {};
         ASSERT_EQ(stat(path.c_str(), &before), 0);
-        view.setCaption(path);
+        view.setPath(path);
         view.editor().setText("new text for " + path);
         ASSERT_TRUE(SaveCommand(app.ctx, view));
         EXPECT_EQ(ReadAll(path), "new text for " + path + "\r\n");
@@ -461,7 +472,7 @@ TEST_F(FileCommands, SaveAsWritesRemembersAndRenames) {
     SaveAsCommand(app.ctx, view);
     const FileDialogRequest& request = app.dialogs.fileRequests.at(0);
     EXPECT_EQ(request.title, "Save As");
-    EXPECT_EQ(request.filter, kFilterSave);
+    EXPECT_EQ(request.filter, kSaveFilter);
     EXPECT_EQ(request.filterIndex, 3);
     EXPECT_EQ(request.startFolder, "/start/save/");
     EXPECT_EQ(request.initialName, "");
@@ -469,8 +480,8 @@ TEST_F(FileCommands, SaveAsWritesRemembersAndRenames) {
     EXPECT_EQ(ReadAll(path), "<P>\r\n");
     EXPECT_EQ(view.caption(), path);
     EXPECT_FALSE(Modified(view));
-    EXPECT_EQ(app.ctx.saveFolder, dir.folder());
-    EXPECT_EQ(app.ctx.documentFolder, "/start/docs/");
+    EXPECT_EQ(app.ctx.editor.saveFolder, dir.folder());
+    EXPECT_EQ(app.ctx.editor.documentFolder, "/start/docs/");
     EXPECT_EQ(Recent1(), path);
 }
 
@@ -483,7 +494,7 @@ TEST_F(FileCommands, SaveAsCancelOrFailureChangesNothing) {
     EXPECT_EQ(app.dialogs.fileRequests.size(), 3u);
     EXPECT_EQ(view.caption(), "Untitled:3");
     EXPECT_TRUE(Modified(view));
-    EXPECT_EQ(app.ctx.saveFolder, "/start/save/");
+    EXPECT_EQ(app.ctx.editor.saveFolder, "/start/save/");
     EXPECT_EQ(dir.names(), (std::set<std::string>{"typed.htm"}));
 
     std::string locked = dir.write("locked.htm", "old");
@@ -507,7 +518,7 @@ TEST_F(FileCommands, InsertFileReplacesTheSelection) {
     EXPECT_EQ(view.editor().selLength(), 0u);
     const FileDialogRequest& request = app.dialogs.fileRequests.at(0);
     EXPECT_EQ(request.title, "Insert File...");
-    EXPECT_EQ(request.filter, kFilterSave);
+    EXPECT_EQ(request.filter, kSaveFilter);
     EXPECT_EQ(request.filterIndex, 3);
     EXPECT_EQ(request.startFolder, std::nullopt);
     EXPECT_EQ(request.initialName, std::nullopt);

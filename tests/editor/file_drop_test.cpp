@@ -27,7 +27,7 @@ TEST(DropFileOnEditor, PagesBecomeLinksAndPicturesImages) {
     for (const Case& c : cases) {
         TestApp app;
         DocumentView& view = app.shell.createDocumentWindow(1);
-        view.setCaption("/web/page.htm");
+        view.setPath("/web/page.htm");
         testing::SetMarkedText(view.editor(), c.before);
         DropFileOnEditor(view, c.folder, c.file);
         EXPECT_EQ(testing::MarkedText(view.editor()), c.after) << c.file;

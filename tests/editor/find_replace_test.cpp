@@ -30,7 +30,7 @@ class FindReplaceTest : public ::testing::Test {
 protected:
     FindReplaceTest() {
         app.shell.createDocumentWindow(1);
-        app.ctx.search.dialogs = &dialogs;
+        app.ctx.editor.search.dialogs = &dialogs;
     }
     void setText(const std::string& text, std::size_t caret = 0, std::size_t length = 0) {
         app.editor().setText(text);
@@ -43,7 +43,7 @@ protected:
     }
     std::pair<std::size_t, std::size_t> selection() { return {app.editor().selStart(), app.editor().selLength()}; }
     std::vector<std::string> messages() { return app.messages.texts(); }
-    FindState& state() { return app.ctx.search; }
+    FindState& state() { return app.ctx.editor.search; }
 
     TestApp app;
     RecordingSearchDialogs dialogs;
@@ -304,14 +304,14 @@ TEST_F(FindReplaceTest, DialogEvents) {
 TEST(FindReplaceWithoutDocument, EverythingFailsSilently) {
     TestApp app;
     RecordingSearchDialogs dialogs;
-    app.ctx.search.dialogs = &dialogs;
-    app.ctx.search.findWhat = "a";
+    app.ctx.editor.search.dialogs = &dialogs;
+    app.ctx.editor.search.findWhat = "a";
     EXPECT_FALSE(FindText(app.ctx));
     FindNextCommand(app.ctx);
     ReplaceDialogReplace(app.ctx, "a", "b");
     ReplaceDialogReplaceAll(app.ctx, "a", "b");
     EXPECT_TRUE(app.messages.shown.empty());
-    EXPECT_FALSE(app.ctx.search.notFound);
+    EXPECT_FALSE(app.ctx.editor.search.notFound);
     OpenFindDialog(app.ctx);
     EXPECT_EQ(dialogs.calls.back(), "showFind:a");
 }

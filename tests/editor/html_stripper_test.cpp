@@ -165,7 +165,7 @@ TEST(StripHtml, NoLeavesTheDocumentActive) {
 
 TEST(StripHtml, WritesInTheDocumentsEncoding) {
     StripperFixture f;
-    f.app.ctx.documentSlots[f.app.active()->slot()].encoding = TextEncoding::Windows1252;
+    f.app.active()->document().encoding = TextEncoding::Windows1252;
     const std::string path = f.temp.path("out.txt");
     f.app.dialogs.fileAnswers = {path};
     f.app.messages.answers = {MessageAnswer::No};

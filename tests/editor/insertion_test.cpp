@@ -19,7 +19,7 @@ using testing::TestApp;
 FakeDocumentView& OpenWindow(TestApp& app, const std::string& marked) {
     NewDocument(app.ctx);
     SetMarkedText(app.editor(), marked);
-    app.ctx.documentSlots[app.active()->slot()].modified = false;
+    app.active()->document().modified = false;
     return *app.active();
 }
 
@@ -54,29 +54,26 @@ TEST(InsertTag, PlacesTextCaretAndSelection) {
         FakeDocumentView& view = OpenWindow(app, r.before);
         const std::string textBefore = view.editor().text();
         const std::size_t caretBefore = view.editor().selStart();
-        app.ctx.editTagMode = r.editTagMode;
+        app.ctx.editor.editTagMode = r.editTagMode;
 
         InsertTag(app.ctx, r.open, r.close);
 
         EXPECT_EQ(MarkedText(app.editor()), r.after);
         EXPECT_EQ(app.editor().focusCount > 0, r.focused);
-        EXPECT_FALSE(app.ctx.editTagMode);
-        EXPECT_EQ(app.ctx.undoText, textBefore);
-        EXPECT_EQ(app.ctx.undoCaret, caretBefore);
-        EXPECT_EQ(app.ctx.undoSlot, view.slot());
-        EXPECT_TRUE(app.ctx.documentSlots[view.slot()].modified);
+        EXPECT_FALSE(app.ctx.editor.editTagMode);
+        EXPECT_EQ(app.undo().text, textBefore);
+        EXPECT_EQ(app.undo().caret, caretBefore);
+        EXPECT_EQ(app.undo().slot, view.slot());
+        EXPECT_TRUE(view.document().modified);
     }
 }
 
 TEST(InsertTag, WithoutADocumentOnlyClearsEditTagMode) {
     TestApp app;
-    app.ctx.editTagMode = true;
-    app.ctx.undoText = "kept";
-    app.ctx.undoSlot = 3;
+    app.ctx.editor.editTagMode = true;
     InsertTag(app.ctx, "<B>", "</B>");
-    EXPECT_FALSE(app.ctx.editTagMode);
-    EXPECT_EQ(app.ctx.undoText, "kept");
-    EXPECT_EQ(app.ctx.undoSlot, 3);
+    EXPECT_FALSE(app.ctx.editor.editTagMode);
+    EXPECT_EQ(app.undo().slot, 0);
 }
 
 TEST(InsertTag, ActsOnTheGivenWindowAndSnapshotsIt) {
@@ -87,8 +84,8 @@ TEST(InsertTag, ActsOnTheGivenWindowAndSnapshotsIt) {
     InsertTag(app.ctx, first, "<B>", "</B>");
     EXPECT_EQ(MarkedText(first.memoryEditor()), "one<B>|</B>");
     EXPECT_EQ(MarkedText(second.memoryEditor()), "two|");
-    EXPECT_EQ(app.ctx.undoText, "one");
-    EXPECT_EQ(app.ctx.undoSlot, first.slot());
+    EXPECT_EQ(app.undo().text, "one");
+    EXPECT_EQ(app.undo().slot, first.slot());
 }
 
 TEST(InsertText, ReplacesTheSelectionWithoutSnapshotOrEditTagMode) {
@@ -108,67 +105,75 @@ TEST(InsertText, ReplacesTheSelectionWithoutSnapshotOrEditTagMode) {
         SCOPED_TRACE(r.before);
         TestApp app;
         FakeDocumentView& view = OpenWindow(app, r.before);
-        app.ctx.editTagMode = true;
+        app.ctx.editor.editTagMode = true;
         InsertText(app.ctx, r.text, r.focus);
         EXPECT_EQ(MarkedText(app.editor()), r.after);
         EXPECT_EQ(app.editor().focusCount > 0, r.focus);
-        EXPECT_TRUE(app.ctx.editTagMode);
-        EXPECT_EQ(app.ctx.undoSlot, 0);
-        EXPECT_TRUE(app.ctx.documentSlots[view.slot()].modified);
+        EXPECT_TRUE(app.ctx.editor.editTagMode);
+        EXPECT_EQ(app.undo().slot, 0);
+        EXPECT_TRUE(view.document().modified);
     }
 }
 
 TEST(InsertText, WithoutADocumentDoesNothing) {
     TestApp app;
     InsertText(app.ctx, "<BR>", true);
-    EXPECT_EQ(app.ctx.undoSlot, 0);
+    EXPECT_EQ(app.undo().slot, 0);
 }
 
 TEST(WrapSelection, WrapsLikeInsertTagWithoutSnapshotOrFlag) {
     TestApp app;
     FakeDocumentView& view = OpenWindow(app, "ab[cd]ef");
-    app.ctx.editTagMode = true;
+    app.ctx.editor.editTagMode = true;
     WrapSelection(view.editor(), "<H2>", "</H2>");
     EXPECT_EQ(MarkedText(app.editor()), "ab<H2>[cd]</H2>ef");
-    EXPECT_TRUE(app.ctx.editTagMode);
-    EXPECT_EQ(app.ctx.undoSlot, 0);
+    EXPECT_TRUE(app.ctx.editor.editTagMode);
+    EXPECT_EQ(app.undo().slot, 0);
 }
 
 TEST(UndoSnapshot, BelongsToTheWindowItWasTakenIn) {
     TestApp app;
     FakeDocumentView& first = OpenWindow(app, "first|");
     FakeDocumentView& second = OpenWindow(app, "sec|ond");
-    EXPECT_FALSE(HasUndoSnapshotFor(app.ctx, first));
-    EXPECT_FALSE(HasUndoSnapshotFor(app.ctx, second));
+    EXPECT_FALSE(first.document().undo);
+    EXPECT_FALSE(second.document().undo);
 
-    SaveUndoSnapshot(app.ctx);  // the active window: second
-    EXPECT_EQ(app.ctx.undoText, "second");
-    EXPECT_EQ(app.ctx.undoCaret, 3u);
-    EXPECT_TRUE(HasUndoSnapshotFor(app.ctx, second));
-    EXPECT_FALSE(HasUndoSnapshotFor(app.ctx, first));
+    SaveUndoSnapshot(app.ctx, first);
+    EXPECT_TRUE(first.document().undo);
+    SaveUndoSnapshot(app.ctx);  // the active window: second, and only there
+    EXPECT_EQ(app.undo().text, "second");
+    EXPECT_EQ(app.undo().caret, 3u);
+    EXPECT_EQ(app.undo().slot, second.slot());
+    EXPECT_FALSE(first.document().undo);
 
-    // Closing another window keeps it; closing its own window drops it.
-    ForgetUndoSnapshot(app.ctx, first.slot());
-    EXPECT_TRUE(HasUndoSnapshotFor(app.ctx, second));
-    ForgetUndoSnapshot(app.ctx, second.slot());
-    EXPECT_FALSE(HasUndoSnapshotFor(app.ctx, second));
+    // Closing another window keeps it; a window that takes the slot of its
+    // own window after that closes starts without one.
+    const int slot = second.slot();
+    ASSERT_TRUE(app.shell.closeDocumentWindow(first));
+    EXPECT_EQ(app.undo().slot, slot);
+    ASSERT_TRUE(app.shell.closeDocumentWindow(second));
+    EXPECT_EQ(app.undo().slot, 0);
+    OpenWindow(app, "|");  // the lower slot, first's
+    OpenWindow(app, "|");
+    ASSERT_EQ(app.active()->slot(), slot);
+    EXPECT_FALSE(app.active()->document().undo);
 }
 
 TEST(UndoSnapshot, KeepsCaretsBeyondSixteenBits) {
     TestApp app;
     FakeDocumentView& view = OpenWindow(app, std::string(40000, 'x') + "|");
     SaveUndoSnapshot(app.ctx, view);
-    EXPECT_EQ(app.ctx.undoCaret, 40000u);
+    EXPECT_EQ(app.undo().caret, 40000u);
 }
 
 TEST(EditTagMode, ClearedWhenATagDialogCloses) {
     TestApp app;
-    app.ctx.editTagMode = true;
+    app.ctx.editor.editTagMode = true;
     {
         TagDialogScope dialog(app.ctx);
-        EXPECT_TRUE(app.ctx.editTagMode);
+        EXPECT_TRUE(app.ctx.editor.editTagMode);
     }
-    EXPECT_FALSE(app.ctx.editTagMode);
+    EXPECT_FALSE(app.ctx.editor.editTagMode);
 }
 
 }  // namespace

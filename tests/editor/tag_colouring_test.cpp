@@ -361,7 +361,7 @@ class ColorTagsTest : public ::testing::Test {
 protected:
     ColorTagsTest() {
         view.editor_.observe = [this] {
-            during.push_back({app.ctx.coloringInProgress, app.shell.busy, app.shell.status[StatusPanel::Help],
+            during.push_back({app.ctx.editor.coloringInProgress, app.shell.busy, app.shell.status[StatusPanel::Help],
                               view.editor_.visible()});
         };
     }
@@ -403,7 +403,7 @@ TEST_F(ColorTagsTest, RunIsFlaggedBusyAndReportedThenEverythingRestored) {
     EXPECT_TRUE(during[0].coloringInProgress);
     EXPECT_TRUE(during[0].busy);
     EXPECT_EQ(during[0].status, "Please wait while tags are being colorized...");
-    EXPECT_FALSE(app.ctx.coloringInProgress);
+    EXPECT_FALSE(app.ctx.editor.coloringInProgress);
     EXPECT_FALSE(app.shell.busy);
     EXPECT_EQ(app.shell.status[StatusPanel::Help], "Press F1 for help");
     EXPECT_EQ(view.editor_.selStart(), 5u);
@@ -425,7 +425,7 @@ TEST_F(ColorTagsTest, MissingQuotesShowTheMessageOncePerRun) {
     EXPECT_EQ(m.buttons, MessageButtons::Ok);
     EXPECT_EQ(view.editor_.appliedSpans,
               (std::vector<StyleSpan>{{0, 8, T}, {8, 3, V}, {12, 13, T}, {25, 3, V}}));
-    EXPECT_FALSE(app.ctx.coloringInProgress);
+    EXPECT_FALSE(app.ctx.editor.coloringInProgress);
     EXPECT_FALSE(app.shell.busy);
     EXPECT_EQ(view.editor_.selStart(), 3u);
 }
@@ -445,7 +445,7 @@ TEST_F(ColorTagsTest, MissingQuoteMessagesPerRunWhateverTheirNumber) {
             ASSERT_EQ(app.messages.shown.size(), row.messages) << row.faultyTags << " tags, run " << run;
             for (const MessageRequest& m : app.messages.shown)
                 EXPECT_EQ(m.text, "There are missing quotation marks or errors in your document.");
-            EXPECT_FALSE(app.ctx.coloringInProgress);
+            EXPECT_FALSE(app.ctx.editor.coloringInProgress);
         }
     }
 }
@@ -455,7 +455,7 @@ TEST_F(ColorTagsTest, UnterminatedTagStillEndsTheRunNormally) {
     view.editor_.setSelStart(9);
     ColorTags(app.ctx, view);
     EXPECT_EQ(view.editor_.appliedSpans, (std::vector<StyleSpan>{{0, 3, T}, {4, 13, T}}));
-    EXPECT_FALSE(app.ctx.coloringInProgress);
+    EXPECT_FALSE(app.ctx.editor.coloringInProgress);
     EXPECT_FALSE(app.shell.busy);
     EXPECT_EQ(app.shell.status[StatusPanel::Help], "Press F1 for help");
     EXPECT_EQ(view.editor_.selStart(), 9u);
@@ -476,23 +476,21 @@ TEST_F(ColorTagsTest, SwitchedOffMakesEverythingPlainAndSelected) {
     ASSERT_EQ(during.size(), 2u);
     EXPECT_TRUE(during[1].coloringInProgress);
     EXPECT_FALSE(during[1].busy);
-    EXPECT_FALSE(app.ctx.coloringInProgress);
+    EXPECT_FALSE(app.ctx.editor.coloringInProgress);
 }
 
 TEST(ColorTagsDocumentTest, LeavesTheModifiedFlagAsItWas) {
     TestApp app;
     DocumentView& view = NewDocument(app.ctx);
     view.editor().setText("<P>Hello</P>");
-    const int slot = view.slot();
-
-    app.ctx.documentSlots[slot].modified = false;
+    view.document().modified = false;
     ColorTags(app.ctx, view);
-    EXPECT_FALSE(app.ctx.documentSlots[slot].modified);
+    EXPECT_FALSE(view.document().modified);
     EXPECT_FALSE(app.editor().appliedSpans.empty());
 
-    app.ctx.documentSlots[slot].modified = true;
+    view.document().modified = true;
     ColorTags(app.ctx, view);
-    EXPECT_TRUE(app.ctx.documentSlots[slot].modified);
+    EXPECT_TRUE(view.document().modified);
 }
 
 TEST(RefreshTagColorsCommandTest, ColoursTheActiveDocumentAndFocusesIt) {
@@ -509,7 +507,7 @@ TEST(RefreshTagColorsCommandTest, ColoursTheActiveDocumentAndFocusesIt) {
     EXPECT_TRUE(table.run("mnuColorize", app.ctx, nullptr));
     EXPECT_EQ(app.editor().appliedSpans, (std::vector<StyleSpan>{{0, 3, T}}));
     EXPECT_GT(app.editor().focusCount, focusBefore);
-    EXPECT_FALSE(app.ctx.coloringInProgress);
+    EXPECT_FALSE(app.ctx.editor.coloringInProgress);
 }
 
 TEST_F(ColorTagsTest, NewPageIsColouredHiddenWithoutStatusOrFlag) {

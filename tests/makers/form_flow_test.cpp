@@ -39,7 +39,7 @@ TEST_F(FormFlowTest, AFieldReplacesTheSelectionAndEveryInputIsEmptied) {
     EXPECT_TRUE(app.messages.shown.empty());
     // No undo snapshot is taken.
     EXPECT_EQ(app.ctx.undoSlot, 0);
-    EXPECT_TRUE(app.active() && app.ctx.documentSlots[app.active()->slot()].modified);
+    EXPECT_TRUE(app.active() && app.ctx.editor.documentSlots[app.active()->slot()].modified);
 }
 
 TEST_F(FormFlowTest, AMissingNameShowsTheMessageInsertsNothingAndEmptiesTheInputs) {

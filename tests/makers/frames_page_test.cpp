@@ -31,7 +31,7 @@ const std::string kPage =
 
 TEST(FramesPageText, TitleEmptyInAFreshRun) {
     TestApp app;
-    EXPECT_EQ(FramesPageText(app.clock.time, app.ctx.pageTitle), kPage);
+    EXPECT_EQ(FramesPageText(app.clock.time, app.ctx.builders.pageTitle), kPage);
 }
 
 TEST(FramesPageText, TitleAsThePagePropertiesBuiltIt) {
@@ -50,11 +50,11 @@ TEST(NewFramesPage, NewColouredUnmodifiedWindowWithTheCaretAfterTheComment) {
         DocumentView& view = NewFramesPage(app.ctx);
         EXPECT_EQ(&view, app.active());
         EXPECT_EQ(view.caption(), "Untitled:" + std::to_string(view.slot()));
-        EXPECT_EQ(app.ctx.documentSlots.lastNewSlot, view.slot());
+        EXPECT_EQ(app.ctx.editor.documentSlots.lastNewSlot, view.slot());
         EXPECT_EQ(app.editor().text(), kPage);
         EXPECT_EQ(app.editor().appliedSpans, ComputeNewPageColours(kPage)) << "colouring " << colouring;
         EXPECT_TRUE(app.editor().visible());
-        EXPECT_FALSE(app.ctx.documentSlots[view.slot()].modified);
+        EXPECT_FALSE(app.ctx.editor.documentSlots[view.slot()].modified);
         EXPECT_GT(app.editor().focusCount, 0);
         EXPECT_EQ(app.editor().selStart(), kPage.find(" -->\r\n") + 6);
         EXPECT_EQ(app.editor().selStart(), kPage.size() - 15);
@@ -65,7 +65,7 @@ TEST(NewFramesPage, NewColouredUnmodifiedWindowWithTheCaretAfterTheComment) {
 
 TEST(NewFramesPage, TitleThatLooksLikeTheCommentKeepsTheCaretPlace) {
     TestApp app;
-    app.ctx.pageTitle = "x -->\r\ny";
+    app.ctx.builders.pageTitle = "x -->\r\ny";
     NewFramesPage(app.ctx);
     const std::string text = app.editor().text();
     EXPECT_EQ(text.substr(app.editor().selStart()), "\r\n\r\n\r\n\r\n</HTML>");
@@ -83,7 +83,7 @@ TEST(InsertFrameTemplate, LayoutAtTheCaretThenColoured) {
     EXPECT_EQ(app.editor().selLength(), 0u);
     TagColouringOptions options;
     EXPECT_EQ(app.editor().appliedSpans, ComputeTagColours(app.editor().text(), options).spans);
-    EXPECT_TRUE(app.ctx.documentSlots[app.active()->slot()].modified);
+    EXPECT_TRUE(app.ctx.editor.documentSlots[app.active()->slot()].modified);
     EXPECT_EQ(app.ctx.undoText, "before");  // no snapshot for a template
 }
 

@@ -37,9 +37,9 @@ TEST(InsertTable, CaretAfterTheTableSnapshotTakenPropertiesCleared) {
     TestApp app;
     NewDocument(app.ctx);
     SetMarkedText(app.editor(), "ab[old]cd");
-    app.ctx.tableSettings.rows = 2;
-    app.ctx.tableSettings.columns = 2;
-    app.ctx.cellProperties.set(1, 1, CellProperty::Header, "1");
+    app.ctx.makers.tableSettings.rows = 2;
+    app.ctx.makers.tableSettings.columns = 2;
+    app.ctx.makers.cellProperties.set(1, 1, CellProperty::Header, "1");
     const int focusBefore = app.editor().focusCount;
 
     EXPECT_TRUE(InsertTable(app.ctx, {{"a", "b"}, {"c", "d"}}));
@@ -53,29 +53,29 @@ TEST(InsertTable, CaretAfterTheTableSnapshotTakenPropertiesCleared) {
               "\t\t<TD>c</TD>\r\n"
               "\t\t<TD>d</TD></TR>\r\n"
               "</TABLE>|\r\n\r\ncd");
-    EXPECT_EQ(app.ctx.undoText, "aboldcd");
-    EXPECT_EQ(app.ctx.undoCaret, 2u);
-    EXPECT_EQ(app.ctx.undoSlot, app.active()->slot());
+    EXPECT_EQ(app.undo().text, "aboldcd");
+    EXPECT_EQ(app.undo().caret, 2u);
+    EXPECT_EQ(app.undo().slot, app.active()->slot());
     EXPECT_GT(app.editor().focusCount, focusBefore);
-    EXPECT_TRUE(app.ctx.cellProperties.empty());
+    EXPECT_TRUE(app.ctx.makers.cellProperties.empty());
 }
 
 // With no document there is nowhere to insert: the properties stay for the
 // next table, as after Cancel.
 TEST(InsertTable, WithoutADocumentKeepsTheProperties) {
     TestApp app;
-    app.ctx.tableSettings.rows = 1;
-    app.ctx.tableSettings.columns = 1;
-    app.ctx.cellProperties.set(1, 1, CellProperty::Align, "Left");
+    app.ctx.makers.tableSettings.rows = 1;
+    app.ctx.makers.tableSettings.columns = 1;
+    app.ctx.makers.cellProperties.set(1, 1, CellProperty::Align, "Left");
     EXPECT_FALSE(InsertTable(app.ctx, {{"a"}}));
-    EXPECT_EQ(app.ctx.cellProperties.at(1, 1).align, "Left");
+    EXPECT_EQ(app.ctx.makers.cellProperties.at(1, 1).align, "Left");
 }
 
 TEST(BrowseCellImage, RelativeImageTagAndLastImageFolder) {
     TestApp app;
     NewDocument(app.ctx);
-    app.active()->setCaption("/home/u/web/page.htm");
-    app.ctx.lastImageFolder = "/home/u/start/";
+    app.active()->setPath("/home/u/web/page.htm");
+    app.ctx.builders.lastImageFolder = "/home/u/start/";
     app.dialogs.fileAnswers = {std::string("/home/u/web/img/pic.gif")};
 
     EXPECT_EQ(BrowseCellImage(app.ctx), "<IMG SRC=\"img/pic.gif\">");

@@ -47,9 +47,9 @@ struct PreviewApp {
     PreviewApp() {
         app.shell.folder = program.folder();
         app.store.put("Apps", "Browser", "/usr/bin/browser");
-        app.ctx.tableSettings.rows = 1;
-        app.ctx.tableSettings.columns = 2;
-        app.ctx.tableSettings.borderAttr = " BORDER";
+        app.ctx.makers.tableSettings.rows = 1;
+        app.ctx.makers.tableSettings.columns = 2;
+        app.ctx.makers.tableSettings.borderAttr = " BORDER";
     }
     TempFolder program;
     TempFolder cache;

@@ -174,20 +174,6 @@ TEST(ClearTableColorAttributes, EmptiesTheBorderAndColoursOnly) {
     EXPECT_EQ(s, expected);
 }
 
-TEST(UseTableWizard, ReadsTheBeginnerSwitch) {
-    struct Row {
-        const char* stored;  // nullptr: not stored
-        bool wizard;
-    };
-    const Row rows[] = {{nullptr, true}, {"on", true}, {"", true}, {"off", false}, {"1", false}};
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.stored ? r.stored : "(missing)");
-        testing::MemorySettings store;
-        if (r.stored) store.put("Miscellaneous", "BeginnerTableWizard", r.stored);
-        EXPECT_EQ(UseTableWizard(store), r.wizard);
-    }
-}
-
 TEST(TableWizardStepAt, PagesLabelsAndFocus) {
     const std::string optional = "The following properties are optional.";
     struct Row {

@@ -88,7 +88,7 @@ TEST(ConvertSelection, ReplacesTheSelectionWithoutSnapshot) {
     EXPECT_TRUE(ConvertSelection(app.ctx, ConvertOption::CommaDelimited));
     EXPECT_EQ(testing::MarkedText(app.editor()),
               "x<TABLE>\r\n\t<TR>\r\n\t\t<TD>a</TD>\r\n\t\t<TD>b</TD></TR>\r\n</TABLE>|y");
-    EXPECT_EQ(app.ctx.undoSlot, 0);
+    EXPECT_EQ(app.undo().slot, 0);
     EXPECT_TRUE(app.messages.shown.empty());
 }
 

@@ -120,6 +120,15 @@ FakeDocumentView* FakeShell::window(int slot) {
     return nullptr;
 }
 
+TestApp::HeldSnapshot TestApp::undo() {
+    std::vector<DocumentView*> views = shell.documentWindows();
+    if (DocumentView* active = shell.activeDocument()) views.push_back(active);
+    for (DocumentView* view : views) {
+        if (const auto& snapshot = view->document().undo) return {snapshot->text, snapshot->caret, view->slot()};
+    }
+    return {};
+}
+
 TestApp::TestApp()
     : ctx(Platform{shell, messages, dialogs, store, launcher, clipboard, clock, help}) {
     shell.queryClose = [this](DocumentView& v) { return QueryCloseDocument(ctx, v); };

@@ -83,8 +83,8 @@ class FakeDocumentView : public DocumentView {
 public:
     explicit FakeDocumentView(int slot) : slot_(slot) {}
     int slot() const override { return slot_; }
-    std::string caption() const override { return caption_; }
-    void setCaption(const std::string& caption) override { caption_ = caption; }
+    Document& document() override { return document_; }
+    const Document& document() const override { return document_; }
     EditorControl& editor() override { return editor_; }
     MemoryEditor& memoryEditor() { return editor_; }
     bool wordWrapChecked() const override { return wordWrap_; }
@@ -99,8 +99,10 @@ public:
     std::map<std::string, bool> hiddenItems;
 
 private:
+    void showCaption(const std::string&) override {}
+
     int slot_;
-    std::string caption_;
+    Document document_;
     bool wordWrap_ = false;
     MemoryEditor editor_;
 };
@@ -174,6 +176,15 @@ struct TestApp {
 
     FakeDocumentView* active() { return shell.active(); }
     MemoryEditor& editor() { return shell.active()->memoryEditor(); }
+
+    // The program's one undo snapshot, found in whichever window holds it;
+    // slot 0 when none does.
+    struct HeldSnapshot {
+        std::string text;
+        std::size_t caret = 0;
+        int slot = 0;
+    };
+    HeldSnapshot undo();
 };
 
 }  // namespace quillane::testing

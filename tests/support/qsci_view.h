@@ -3,8 +3,8 @@
 // benchmarks use it too.
 #include <string>
 
+#include "editor/document_view.h"
 #include "platform/qt/qsci_editor_control.h"
-#include "platform/shell.h"
 
 namespace quillane::testing {
 
@@ -12,8 +12,8 @@ namespace quillane::testing {
 class QsciView : public DocumentView {
 public:
     int slot() const override { return 1; }
-    std::string caption() const override { return "Untitled:1"; }
-    void setCaption(const std::string&) override {}
+    Document& document() override { return doc; }
+    const Document& document() const override { return doc; }
     EditorControl& editor() override { return control; }
     bool wordWrapChecked() const override { return false; }
     void setWordWrapChecked(bool) override {}
@@ -22,6 +22,10 @@ public:
     void setMenuItemVisible(const std::string&, bool) override {}
     bool menuItemVisible(const std::string&) const override { return true; }
     QsciEditorControl control;
+    Document doc{.caption = "Untitled:1"};
+
+protected:
+    void showCaption(const std::string&) override {}
 };
 
 }  // namespace quillane::testing

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,12 @@ struct UiTestApp {
 
     Form2* active() { return window.activeForm(); }
     QsciEditorControl& editor() { return active()->editorControl(); }
-    DocumentSlot& slot(int n) { return ctx.documentSlots[n]; }
+    // The document of the window in slot n.
+    Document& slot(int n) {
+        for (DocumentView* v : window.documentWindows())
+            if (v->slot() == n) return v->document();
+        throw std::out_of_range("no window in slot " + std::to_string(n));
+    }
     std::vector<std::string> captions() {
         std::vector<std::string> out;
         for (DocumentView* v : window.documentWindows()) out.push_back(v->caption());

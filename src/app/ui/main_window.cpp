@@ -19,13 +19,13 @@
 #include "app/new_page_text.h"
 #include "app/ui/main_toolbar.h"
 #include "app/ui/status_panels.h"
-#include "app/ui/widget_twips.h"
 #include "app/ui/window_list_menu.h"
 #include "editor/document_lifecycle.h"
 #include "editor/menu_tree.h"
 #include "editor/ui/document_window.h"
 #include "editor/ui/recent_menu_entries.h"
 #include "platform/qt/program_folder.h"
+#include "platform/qt/widget_twips.h"
 
 namespace quillane {
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "app/ui/widget_twips.h"
+#include "platform/qt/widget_twips.h"
 
 namespace quillane {
 

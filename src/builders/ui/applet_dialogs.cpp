@@ -99,8 +99,8 @@ void Applet::ok() {
     SaveUndoSnapshot(ctx_, view_);
     if (!insert(BuildAppletTag(fields()))) return;
     // A new applet gets its closing tag; an edited one keeps its own.
-    if (!ctx_.editTagMode) InsertText(view_, kAppletCloseText, false);
-    ctx_.editTagMode = false;
+    if (!ctx_.editor.editTagMode) InsertText(view_, kAppletCloseText, false);
+    ctx_.editor.editTagMode = false;
     accept();
 }
 

@@ -18,7 +18,7 @@ BuilderDialog::BuilderDialog(AppContext& ctx, QWidget* parent, OnClose onClose)
 }
 
 void BuilderDialog::done(int result) {
-    if (onClose_ == OnClose::ClearTagMode) ctx_.editTagMode = false;
+    if (onClose_ == OnClose::ClearTagMode) ctx_.editor.editTagMode = false;
     QDialog::done(result);
 }
 

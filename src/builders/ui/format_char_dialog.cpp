@@ -16,8 +16,8 @@
 #include "builders/ui/color_box.h"
 #include "builders/ui/dialog_widgets.h"
 #include "builders/ui/line_edit_bytes.h"
+#include "editor/document_view.h"
 #include "editor/insertion.h"
-#include "platform/shell.h"
 
 namespace quillane {
 

@@ -13,9 +13,9 @@
 #include "builders/color_choice.h"
 #include "builders/ui/color_swatch.h"
 #include "builders/ui/dialog_widgets.h"
+#include "editor/document_view.h"
 #include "editor/insertion.h"
 #include "platform/editor_control.h"
-#include "platform/shell.h"
 
 namespace quillane {
 

@@ -8,13 +8,13 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
-#include "app/ui/widget_twips.h"
 #include "editor/document_lifecycle.h"
 #include "editor/editor_mouse.h"
 #include "editor/find_replace.h"
 #include "editor/menu_tree.h"
 #include "editor/ui/recent_menu_entries.h"
 #include "platform/qt/qsci_editor_control.h"
+#include "platform/qt/widget_twips.h"
 
 namespace quillane {
 
@@ -50,8 +50,7 @@ Form2::Form2(AppContext& ctx, const CommandTable& commands, int slot, QWidget* p
 // The bar lives in the main window's menu area, not inside this window.
 Form2::~Form2() { delete ownedBar_; }
 
-void Form2::setCaption(const std::string& caption) {
-    caption_ = caption;
+void Form2::showCaption(const std::string& caption) {
     // "[*]" would be taken for the modified-mark placeholder.
     setWindowTitle(QString::fromStdString(caption).replace("[*]", "[*][*]"));
 }

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <string>
 
+#include "editor/document_view.h"
 #include "editor/ui/menu_builder.h"
-#include "platform/shell.h"
 
 class QMenuBar;
 
@@ -16,7 +16,7 @@ class QsciEditorControl;
 
 // Form2, one document window: the editor RichTextBox1 filling it, the
 // window's whole menu bar (shown by the main window while this window is
-// active), its caption and its slot number (the tag). It lives inside a
+// active), the record of its document and its slot number (the tag). It lives inside a
 // QMdiSubWindow of the main window.
 class Form2 : public QWidget, public DocumentView {
     Q_OBJECT
@@ -27,8 +27,8 @@ public:
 
     // DocumentView
     int slot() const override { return slot_; }
-    std::string caption() const override { return caption_; }
-    void setCaption(const std::string& caption) override;
+    Document& document() override { return document_; }
+    const Document& document() const override { return document_; }
     EditorControl& editor() override;
     bool wordWrapChecked() const override;
     void setWordWrapChecked(bool checked) override;
@@ -51,6 +51,7 @@ signals:
     void closed(Form2* window);
 
 protected:
+    void showCaption(const std::string& caption) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,7 +61,7 @@ private:
 
     AppContext& ctx_;
     int slot_;
-    std::string caption_;
+    Document document_;
     QsciEditorControl* editor_ = nullptr;
     BuiltMenuBar menus_;
     QPointer<QMenuBar> ownedBar_;

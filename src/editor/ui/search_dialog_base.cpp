@@ -22,14 +22,14 @@ SearchDialogBase::SearchDialogBase(AppContext& ctx, QWidget* parent) : QDialog(p
     up_->setObjectName("optDirection(0)");
     down_ = new QRadioButton("&Down", direction_);
     down_->setObjectName("optDirection(1)");
-    down_->setChecked(ctx_.search.searchDown);
-    up_->setChecked(!ctx_.search.searchDown);
+    down_->setChecked(ctx_.editor.search.searchDown);
+    up_->setChecked(!ctx_.editor.search.searchDown);
     auto* options = new QVBoxLayout(direction_);
     options->addWidget(up_);
     options->addWidget(down_);
 
     // The box shows the case rule in force, which outlives the dialogs.
-    matchCase_ = NewCheckBox(this, "chkCase", "Match &Case", ctx_.search.matchCase);
+    matchCase_ = NewCheckBox(this, "chkCase", "Match &Case", ctx_.editor.search.matchCase);
 
     connect(up_, &QRadioButton::toggled, this, [this](bool on) {
         if (on) SetSearchDirection(ctx_, 0);

@@ -32,11 +32,11 @@ void present(Dialog* dialog) {
 
 SearchDialogHost::SearchDialogHost(AppContext& ctx, QWidget* mainWindow)
     : QObject(mainWindow), ctx_(ctx), mainWindow_(mainWindow) {
-    ctx_.search.dialogs = this;
+    ctx_.editor.search.dialogs = this;
 }
 
 SearchDialogHost::~SearchDialogHost() {
-    if (ctx_.search.dialogs == this) ctx_.search.dialogs = nullptr;
+    if (ctx_.editor.search.dialogs == this) ctx_.editor.search.dialogs = nullptr;
 }
 
 void SearchDialogHost::showFind(const std::string& text) {

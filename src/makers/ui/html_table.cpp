@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
-#include "app/ui/widget_twips.h"
 #include "builders/color_choice.h"
 #include "builders/ui/dialog_widgets.h"
 #include "makers/cell_text.h"
@@ -23,6 +22,7 @@
 #include "makers/table_maker.h"
 #include "makers/table_preview.h"
 #include "makers/ui/pick_swatch.h"
+#include "platform/qt/widget_twips.h"
 
 namespace quillane {
 
@@ -49,11 +49,11 @@ HTMLTable::HTMLTable(AppContext& ctx, QWidget* parent)
     setWindowTitle("Table Maker");
     buildControls();
 
-    const TableGridSize size = OpenTableGrid(ctx_.tableSettings);
+    const TableGridSize size = OpenTableGrid(ctx_.makers.tableSettings);
     setGridSize(size.rows, size.columns);
     makeCurrent(1, 1);
 
-    const bool bordered = !ctx_.tableSettings.borderAttr.empty();
+    const bool bordered = !ctx_.makers.tableSettings.borderAttr.empty();
     for (QWidget* w : borderColorInputs_) w->setEnabled(bordered);
 }
 
@@ -331,7 +331,7 @@ void HTMLTable::gridMoved() {
 }
 
 void HTMLTable::loadProperties() {
-    const CellFormat& format = ctx_.cellProperties.at(currentRow(), currentColumn());
+    const CellFormat& format = ctx_.makers.cellProperties.at(currentRow(), currentColumn());
     loading_ = true;
     for (const PropertyInput& input : inputs_) {
         const QString value = QString::fromStdString(CellPropertyText(format, input.property));
@@ -347,7 +347,7 @@ void HTMLTable::storeProperty(const PropertyInput& input, const QString& value, 
     if (loading_) return;
     const CellBlock block = selectedBlock();
     const std::string text = value.toStdString();
-    StoreCellProperty(ctx_.cellProperties, input.property, text, how, block, currentRow(), currentColumn());
+    StoreCellProperty(ctx_.makers.cellProperties, input.property, text, how, block, currentRow(), currentColumn());
     if (input.swatch && block.singleCell()) input.swatch->setColor(HexColorToRGB(text));
 }
 
@@ -423,7 +423,7 @@ void HTMLTable::resizeTable(bool rows, const QString& text) {
         ctx_.messages().say(rows ? kMaxTableRowsMessage : kMaxTableColumnsMessage);
         return;
     }
-    TableSettings& settings = ctx_.tableSettings;
+    TableSettings& settings = ctx_.makers.tableSettings;
     (rows ? settings.rows : settings.columns) = static_cast<std::int16_t>(count.value);
     setGridSize(settings.rows, settings.columns);
     makeCurrent(1, 1);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/settings/live_settings.h"
 #include "builders/color_choice.h"
 #include "builders/ui/dialog_widgets.h"
 #include "makers/ui/pick_swatch.h"
@@ -40,7 +41,7 @@ std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 }  // namespace
 
 TableSizeForm::TableSizeForm(AppContext& ctx, QWidget* parent)
-    : MakerDialog(ctx, parent), wizard_(UseTableWizard(ctx.platform.store)) {
+    : MakerDialog(ctx, parent), wizard_(StoredTableWizardSwitch(ctx.platform.store)) {
     setObjectName("TableSizeForm");
     setWindowTitle("Table Properties");
     if (wizard_)
@@ -54,7 +55,7 @@ TableSizeForm::TableSizeForm(AppContext& ctx, QWidget* parent)
     above_->setEnabled(false);
     below_->setEnabled(false);
     connectInputs();
-    ClearTableColorAttributes(ctx_.tableSettings);
+    ClearTableColorAttributes(ctx_.makers.tableSettings);
     if (wizard_) showStep(1);
 }
 
@@ -358,7 +359,7 @@ void TableSizeForm::finish() {
         ctx_.messages().say(*message);
         return;
     }
-    ctx_.tableSettings = std::get<TableSettings>(result);
+    ctx_.makers.tableSettings = std::get<TableSettings>(result);
     accept();
 }
 

@@ -260,7 +260,7 @@ private slots:
         QVERIFY(!Button(app, "SSCommand7")->isEnabled());
 
         // New: the page-properties dialog opens in new-page mode over the new page.
-        app.ctx.pageTitle = "Home";
+        app.ctx.builders.pageTitle = "Home";
         bool sawDialog = false;
         DialogDriver::RunModal([&] { QTest::mouseClick(Button(app, "SSCommand13"), Qt::LeftButton); },
                                [&](QWidget* d) {

@@ -11,7 +11,6 @@
 #include <QToolBar>
 #include <QDockWidget>
 
-#include "app/date_format.h"
 #include "app/new_page_text.h"
 #include "app/recent_files.h"
 #include "editor/document_lifecycle.h"
@@ -21,6 +20,7 @@
 #include "app/ui/status_panels.h"
 #include "app/ui/templates_dialog.h"
 #include "support/ui_test_app.h"
+#include "text/date_format.h"
 
 using namespace quillane;
 using namespace quillane::testing;
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(app.messages.shown[0].icon, MessageIcon::Exclamation);
         QCOMPARE(std::filesystem::exists(target), written);
         if (written) QCOMPARE(ReadAll(target), text + "\r\n");
-        QCOMPARE(app.slot(1).free, closes);
+        QCOMPARE(app.ctx.editor.documentSlots[1].free, closes);
         if (closes) {
             QVERIFY(app.window.documentWindows().empty());
             QVERIFY(!app.window.activeDocument());

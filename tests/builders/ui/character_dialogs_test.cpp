@@ -178,13 +178,13 @@ private slots:
     void cancelChangesNothingAndClearsEditTagMode() {
         Fixture f;
         f.setText("a[b]c");
-        f.app.ctx.editTagMode = true;
+        f.app.ctx.editor.editTagMode = true;
         f.runModal("mnuFormatChar", [&](QWidget* d) {
             Type(d, "Combo3", "Arial");
             Click(d, "Command2");
         });
         QCOMPARE(f.marked(), std::string("a[b]c"));
-        QVERIFY(!f.app.ctx.editTagMode);
+        QVERIFY(!f.app.ctx.editor.editTagMode);
     }
 
     // Edit Tag on a FONT tag fills face, size and colour; OK replaces the tag
@@ -202,7 +202,7 @@ private slots:
                        face = Shown(d, "Combo3");
                        size = Shown(d, "Combo1");
                        color = Shown(d, "Text1");
-                       mode = f.app.ctx.editTagMode;
+                       mode = f.app.ctx.editor.editTagMode;
                        Type(d, "Combo1", "5");
                        Tick(d, "SSCheck1");
                        Click(d, "Command3");
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(color, QString("00FF00"));
         QVERIFY(mode);
         QCOMPARE(f.marked(), std::string("x<FONT FACE=\"Times New Roman\" COLOR=\"#00FF00\" SIZE=5><B>|Text</font>y"));
-        QVERIFY(!f.app.ctx.editTagMode);
+        QVERIFY(!f.app.ctx.editor.editTagMode);
     }
 
     void specialCharactersHasItsControls() {
@@ -283,7 +283,7 @@ private slots:
             Click(d, "Command3");
         });
         QCOMPARE(f.marked(), std::string("ab&aelig;|"));
-        QVERIFY(HasUndoSnapshotFor(f.app.ctx, f.view));
+        QVERIFY(f.view.document().undo);
     }
 };
 

@@ -29,7 +29,7 @@ namespace {
 struct Fixture {
     explicit Fixture(const std::string& marked = "|", const std::string& caption = "/web/page.htm") {
         NewDocument(app.ctx);
-        app.active()->setCaption(caption);
+        app.active()->setPath(caption);
         SetMarkedText(app.editor(), marked);
     }
     DocumentView& view() { return *app.active(); }
@@ -84,7 +84,7 @@ private slots:
         dialog.show();
         Click(&dialog, "LgraphOK");
         QCOMPARE(f.marked(), std::string("x<IMG SRC=\"a.gif\">|y"));
-        QCOMPARE(f.app.ctx.undoText, std::string("xa.gify"));
+        QCOMPARE(f.app.undo().text, std::string("xa.gify"));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
         QVERIFY(f.app.messages.shown.empty());
@@ -204,21 +204,21 @@ private slots:
     void cancelAndCloseClearEditTagMode() {
         Fixture f("[<IMG SRC=a.gif>]");
         for (const char* how : {"cancel", "close", "escape"}) {
-            f.app.ctx.editTagMode = true;
+            f.app.ctx.editor.editTagMode = true;
             LinkGraph dialog(f.app.ctx, f.view());
             dialog.show();
             if (!strcmp(how, "cancel")) Click(&dialog, "CANCELBUT");
             else if (!strcmp(how, "close")) dialog.close();
             else if (Activate(&dialog)) Press(Qt::Key_Escape);
-            QVERIFY2(!f.app.ctx.editTagMode, how);
+            QVERIFY2(!f.app.ctx.editor.editTagMode, how);
             QVERIFY(!dialog.isVisible());
             QCOMPARE(f.marked(), std::string("[<IMG SRC=a.gif>]"));
         }
-        f.app.ctx.editTagMode = true;
+        f.app.ctx.editor.editTagMode = true;
         UseMap map(f.app.ctx, f.view());
         map.show();
         Click(&map, "Command1");
-        QVERIFY(!f.app.ctx.editTagMode);
+        QVERIFY(!f.app.ctx.editor.editTagMode);
     }
 
     void advancedDialogAddsItsAttributes() {
@@ -297,9 +297,13 @@ private slots:
         Click(&dialog, "SSCommand4");
         const FileDialogRequest& linkRequest = f.app.dialogs.fileRequests[3];
         QCOMPARE(linkRequest.filterIndex, 7);
+        QCOMPARE(linkRequest.filter,
+                 std::string("All Files (*.*)|*.*|Graphics Files (*.jpeg, *.jpg, *.gif, *.png)|*.jpeg;*.jpg;*.gif;*.png|"
+                             "GIF Files (*.gif)|*.gif|JPEG Files (*.jpeg, *.jpg)|*.jpeg;*.jpg|AU Files (*.au)|*.au|"
+                             "WAV Files (*.wav)|*.wav|HTML Files (*.htm, *.html)|*.htm;*.html"));
         QCOMPARE(linkRequest.startFolder, std::optional<std::string>("/web/"));
         QCOMPARE(Find<QComboBox>(&dialog, "XimageLink")->currentText(), QString("ding.wav"));
-        QCOMPARE(f.app.ctx.lastImageFolder, std::optional<std::string>("/web/"));
+        QCOMPARE(f.app.ctx.builders.lastImageFolder, std::optional<std::string>("/web/"));
     }
 
     void editTagFillsBothDialogs() {
@@ -307,10 +311,10 @@ private slots:
                                 " ALT=\"Logo\" ALIGN=Bottom WIDTH=10 HEIGHT=20 BORDER=1 VSPACE=3 HSPACE=4 ISMAP"
                                 " USEMAP=\"#nav\">";
         Fixture f("x[" + tag + "]y");
-        f.app.ctx.editTagMode = true;
+        f.app.ctx.editor.editTagMode = true;
         LinkGraph dialog(f.app.ctx, f.view());
         dialog.fillFromTag(tag.substr(1));
-        QCOMPARE(f.app.ctx.undoText, "x" + tag + "y");
+        QCOMPARE(f.app.undo().text, "x" + tag + "y");
         dialog.show();
         Video* video = dialog.advancedDialog();
         QVERIFY(video);
@@ -334,12 +338,12 @@ private slots:
         std::string changed = tag;
         changed.replace(changed.find("WIDTH=10"), 8, "WIDTH=99");
         QCOMPARE(f.marked(), "x" + changed + "|y");
-        QVERIFY(!f.app.ctx.editTagMode);
+        QVERIFY(!f.app.ctx.editor.editTagMode);
     }
 
     void editImageTagOpensTheDialogModally() {
         Fixture f("[<img src=a.gif align=texttop>]");
-        f.app.ctx.editTagMode = true;
+        f.app.ctx.editor.editTagMode = true;
         WhenModal([](QWidget* dialog) {
             QCOMPARE(dialog->objectName(), QString("LinkGraph"));
             QCOMPARE(Find<QComboBox>(dialog, "Combo1")->currentText(), QString("Texttop"));
@@ -348,7 +352,7 @@ private slots:
         });
         EditImageTag(f.app.ctx, f.view(), nullptr, "img src=a.gif align=texttop>");
         QCOMPARE(f.marked(), std::string("<IMG SRC=\"a.gif\" ALT=\"A\" ALIGN=texttop>|"));
-        QVERIFY(!f.app.ctx.editTagMode);
+        QVERIFY(!f.app.ctx.editor.editTagMode);
     }
 
     void useMapNamesItsControlsAndShapes() {
@@ -384,7 +388,7 @@ private slots:
         Click(&dialog, "SSOption2");
         QCOMPARE(visibleBoxes(), (QStringList{"Upper left X-coordinate:", "Upper left Y-coordinate:",
                                               "Lower right X-coordinate:", "Lower right Y-coordinate:"}));
-        QCOMPARE(f.app.ctx.imageMapShape, std::string("Rect"));
+        QCOMPARE(f.app.ctx.builders.imageMapShape, std::string("Rect"));
     }
 
     // The shape buttons keep their size and share the frame evenly whatever

@@ -148,7 +148,7 @@ void LinkDialogsTest::linkOkReplacesTheSelection() {
     Fixture f;
     f.app.ctx.settings.FavoriteURLs[1] = "http://fav.example/";
     f.setText("go Home now", 3, 4);
-    f.app.ctx.editTagMode = true;
+    f.app.ctx.editor.editTagMode = true;
     LINKTEXT d(f.app.ctx, f.view);
     d.show();
     if (!linkText.isEmpty()) Type(&d, "LText1", linkText);
@@ -167,10 +167,10 @@ void LinkDialogsTest::linkOkReplacesTheSelection() {
     QVERIFY(f.app.messages.shown.empty());
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QVERIFY(!f.app.ctx.editTagMode);
+    QVERIFY(!f.app.ctx.editor.editTagMode);
     // The undo snapshot holds the text before the link.
-    QCOMPARE(f.app.ctx.undoText, std::string("go Home now"));
-    QCOMPARE(f.app.ctx.undoCaret, std::size_t(3));
+    QCOMPARE(f.app.undo().text, std::string("go Home now"));
+    QCOMPARE(f.app.undo().caret, std::size_t(3));
 }
 
 void LinkDialogsTest::linkRefusalsKeepTheDialogOpen() {
@@ -263,7 +263,7 @@ void LinkDialogsTest::cancelAndCloseChangeNothingAndClearEditTagMode() {
     for (bool closeBox : {false, true}) {
         Fixture f;
         f.setText("go Home now", 3, 4);
-        f.app.ctx.editTagMode = true;
+        f.app.ctx.editor.editTagMode = true;
         LINKTEXT d(f.app.ctx, f.view);
         d.show();
         Type(&d, "httpsite", "index.html");
@@ -273,26 +273,26 @@ void LinkDialogsTest::cancelAndCloseChangeNothingAndClearEditTagMode() {
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QCOMPARE(f.text(), std::string("go Home now"));
         QCOMPARE(f.selection(), Sel(3, 4));
-        QVERIFY(!f.app.ctx.editTagMode);
+        QVERIFY(!f.app.ctx.editor.editTagMode);
         QVERIFY(f.app.messages.shown.empty());
     }
     // The other two dialogs as well.
     Fixture f;
     f.setText("abc", 0, 3);
-    f.app.ctx.editTagMode = true;
+    f.app.ctx.editor.editTagMode = true;
     {
         Anchor1 d(f.app.ctx, f.view);
         d.show();
         Click(&d, "Command2");
     }
-    QVERIFY(!f.app.ctx.editTagMode);
-    f.app.ctx.editTagMode = true;
+    QVERIFY(!f.app.ctx.editor.editTagMode);
+    f.app.ctx.editor.editTagMode = true;
     {
         MailToForm d(f.app.ctx, f.view);
         d.show();
         d.close();
     }
-    QVERIFY(!f.app.ctx.editTagMode);
+    QVERIFY(!f.app.ctx.editor.editTagMode);
     QCOMPARE(f.text(), std::string("abc"));
 }
 
@@ -390,7 +390,7 @@ void LinkDialogsTest::editLinkTagFillsTheDialogAndReplacesTheLink() {
     Fixture f;
     const std::string link = "<a href=\"index.html\" target=\"_top\">Home</a>";
     f.setText("x" + link + "y", 1, link.size());
-    f.app.ctx.editTagMode = true;
+    f.app.ctx.editor.editTagMode = true;
     QPointer<QWidget> opened;
     RunModal([&] { EditLinkTag(f.app.ctx, f.view, &f.mainWindow, link.substr(1)); }, [&](QWidget* d) {
         opened = d;
@@ -403,7 +403,7 @@ void LinkDialogsTest::editLinkTagFillsTheDialogAndReplacesTheLink() {
         Click(d, "LtextOK");
     });
     QCOMPARE(f.text(), std::string("x<A HREF=\"start.html\" TARGET=\"_top\">Home</A>y"));
-    QVERIFY(!f.app.ctx.editTagMode);
+    QVERIFY(!f.app.ctx.editor.editTagMode);
     // The dialog is gone once closed.
     QVERIFY(opened.isNull());
 }

@@ -130,7 +130,7 @@ void ListDialogsTest::dialogsHaveTheirControls() {
 void ListDialogsTest::numberedListFromStartToDone() {
     Fixture f;
     f.setText("ab", 1, 0);
-    f.app.ctx.editTagMode = true;
+    f.app.ctx.editor.editTagMode = true;
     Numbered d(f.app.ctx, f.view);
     d.show();
     Type(&d, "Text1", "Apple");
@@ -153,9 +153,9 @@ void ListDialogsTest::numberedListFromStartToDone() {
     QCOMPARE(f.selection(), Sel(1 + list.size(), 0));
     QVERIFY(!d.isVisible());
     QVERIFY(f.messages().empty());
-    QVERIFY(!f.app.ctx.editTagMode);
+    QVERIFY(!f.app.ctx.editor.editTagMode);
     // No undo snapshot is taken.
-    QCOMPARE(f.app.ctx.undoText, std::string());
+    QCOMPARE(f.app.undo().text, std::string());
 }
 
 void ListDialogsTest::numberedStartTagCarriesTypeAndStart() {
@@ -309,7 +309,7 @@ void ListDialogsTest::cancelAndCloseChangeNothingAndClearEditTagMode() {
     for (bool closeBox : {false, true}) {
         Fixture f;
         f.setText("abc", 0, 3);
-        f.app.ctx.editTagMode = true;
+        f.app.ctx.editor.editTagMode = true;
         Numbered d(f.app.ctx, f.view);
         d.show();
         Type(&d, "Text1", "Apple");
@@ -319,7 +319,7 @@ void ListDialogsTest::cancelAndCloseChangeNothingAndClearEditTagMode() {
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QCOMPARE(f.text(), std::string("abc"));
         QCOMPARE(f.selection(), Sel(0, 3));
-        QVERIFY(!f.app.ctx.editTagMode);
+        QVERIFY(!f.app.ctx.editor.editTagMode);
     }
     // Closing a started list by its close box leaves what was written.
     Fixture f;

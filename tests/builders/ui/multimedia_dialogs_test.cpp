@@ -126,7 +126,7 @@ void MultimediaDialogsTest::ruleOkReplacesTheSelection() {
     QFETCH(QString, expected);
     Fixture f;
     f.setText("a xx b", 2, 2);
-    f.app.ctx.editTagMode = true;
+    f.app.ctx.editor.editTagMode = true;
     HRForm d(f.app.ctx, f.view);
     d.show();
     Type(&d, "Text1", size);
@@ -139,8 +139,8 @@ void MultimediaDialogsTest::ruleOkReplacesTheSelection() {
     QCOMPARE(f.text(), "a " + rule + " b");
     QCOMPARE(f.selection(), Sel(2 + rule.size(), 0));
     QVERIFY(!d.isVisible());
-    QVERIFY(!f.app.ctx.editTagMode);
-    QCOMPARE(f.app.ctx.undoText, std::string("a xx b"));
+    QVERIFY(!f.app.ctx.editor.editTagMode);
+    QCOMPARE(f.app.undo().text, std::string("a xx b"));
 }
 
 void MultimediaDialogsTest::enterRunsOkOnlyInItsBoxes() {
@@ -179,7 +179,7 @@ void MultimediaDialogsTest::cancelChangesNothingAndClearsEditTagMode() {
     QFETCH(QString, button);
     Fixture f;
     f.setText("abc", 1, 1);
-    f.app.ctx.editTagMode = true;
+    f.app.ctx.editor.editTagMode = true;
     std::unique_ptr<QDialog> d;
     if (dialog == "HRForm") d = std::make_unique<HRForm>(f.app.ctx, f.view);
     else if (dialog == "Applet") d = std::make_unique<Applet>(f.app.ctx, f.view);
@@ -191,7 +191,7 @@ void MultimediaDialogsTest::cancelChangesNothingAndClearsEditTagMode() {
     QVERIFY(!d->isVisible());
     QCOMPARE(f.text(), std::string("abc"));
     QCOMPARE(f.selection(), Sel(1, 1));
-    QVERIFY(!f.app.ctx.editTagMode);
+    QVERIFY(!f.app.ctx.editor.editTagMode);
 }
 
 void MultimediaDialogsTest::editTagReopensTheRuleDialog() {
@@ -204,7 +204,7 @@ void MultimediaDialogsTest::editTagReopensTheRuleDialog() {
         width = Shown(d, "Text2");
         center = Find<QRadioButton>(d, "Option3")->isChecked();
         noShade = Find<QCheckBox>(d, "SSCheck1")->isChecked();
-        editTagMode = r.app.ctx.editTagMode;
+        editTagMode = r.app.ctx.editor.editTagMode;
         Type(d, "Text1", "3");
         Click(d, "Command1");
     });
@@ -214,7 +214,7 @@ void MultimediaDialogsTest::editTagReopensTheRuleDialog() {
     QVERIFY(noShade);
     QVERIFY(editTagMode);
     QCOMPARE(r.app.editor().text(), std::string("x<HR SIZE=3 WIDTH=50% ALIGN=center NOSHADE>y"));
-    QVERIFY(!r.app.ctx.editTagMode);
+    QVERIFY(!r.app.ctx.editor.editTagMode);
 }
 
 void MultimediaDialogsTest::appletDialogHasItsControls() {
@@ -250,7 +250,7 @@ void MultimediaDialogsTest::appletInsertsItsClosingTag() {
     QCOMPARE(f.text(), "a " + applet + " b");
     QCOMPARE(f.selection(), Sel(2 + applet.size(), 0));
     QVERIFY(!d.isVisible());
-    QCOMPARE(f.app.ctx.undoText, std::string("a sel b"));
+    QCOMPARE(f.app.undo().text, std::string("a sel b"));
 }
 
 void MultimediaDialogsTest::appletRefusalKeepsTheDialogOpen() {
@@ -310,7 +310,7 @@ void MultimediaDialogsTest::editTagReplacesOnlyTheAppletsOpeningTag() {
     QCOMPARE(alignIndex, 3);
     QCOMPARE(r.app.editor().text(),
              std::string("<APPLET CODE=\"a.class\" ALT=\"x y\" ALIGN=bottom WIDTH=9>\r\n<PARAM NAME=n>\r\n</APPLET>"));
-    QVERIFY(!r.app.ctx.editTagMode);
+    QVERIFY(!r.app.ctx.editor.editTagMode);
 }
 
 void MultimediaDialogsTest::parameterInsertKeepsTheDialogOpen() {
@@ -350,7 +350,7 @@ void MultimediaDialogsTest::editTagReopensTheParameterDialog() {
     QCOMPARE(name, QString("speed"));
     QCOMPARE(value, QString("5"));
     QCOMPARE(r.app.editor().text(), std::string("<PARAM NAME=\"speed\" VALUE=\"6\">\r\n"));
-    QVERIFY(!r.app.ctx.editTagMode);
+    QVERIFY(!r.app.ctx.editor.editTagMode);
 }
 
 void MultimediaDialogsTest::commandsOpenTheDialogsModally_data() {
@@ -442,14 +442,14 @@ void MultimediaDialogsTest::embedDialog() {
     Click(&d, "Check1");
     f.enter(&d, "Text3");
     QCOMPARE(f.text(), std::string("a <EMBED SRC=\"v.avi\" WIDTH=10 ALIGN=Middle HIDDEN=TRUE AUTOSTART=TRUE> b"));
-    QCOMPARE(f.app.ctx.undoText, std::string("a x b"));
+    QCOMPARE(f.app.undo().text, std::string("a x b"));
     QVERIFY(!d.isVisible());
 }
 
 void MultimediaDialogsTest::embedRefusalTakesNoSnapshot() {
     Fixture f;
     f.setText("abc");
-    f.app.ctx.undoText = "earlier";
+    f.view.document().undo = UndoSnapshot{"earlier"};
     f.app.dialogs.fileAnswers.push_back(std::nullopt);
     EMBEDITEM d(f.app.ctx, f.view);
     d.show();
@@ -460,7 +460,7 @@ void MultimediaDialogsTest::embedRefusalTakesNoSnapshot() {
     Click(&d, "Command3");
     QCOMPARE(QString::fromStdString(f.app.messages.shown.at(0).text),
              QString("Please enter object to be embedded in the box below."));
-    QCOMPARE(f.app.ctx.undoText, std::string("earlier"));
+    QCOMPARE(f.app.undo().text, std::string("earlier"));
     QVERIFY(d.isVisible());
 }
 
@@ -531,7 +531,7 @@ void MultimediaDialogsTest::marqueeListsAndColour() {
     Click(&d, "Command1");
     QCOMPARE(QString::fromStdString(f.app.messages.shown.at(0).text),
              QString("Please enter text to be marqueed in the box below."));
-    QCOMPARE(f.app.ctx.undoText, std::string());
+    QCOMPARE(f.app.undo().text, std::string());
     QVERIFY(d.isVisible());
     Type(&d, "Text1", "Hi");
     // On its indicator: a stretched button takes clicks only near its text.

@@ -116,7 +116,7 @@ void PagePropertiesDialogsTest::openingReadsThePageAndSelectsTheBodyTag() {
     QCOMPARE(Shown(&d, "Text2"), QString("000000"));
     QCOMPARE(Shown(&d, "Text3"), QString("0000FF"));
     QCOMPARE(Shown(&d, "Text4"), QString());
-    QVERIFY(f.app.ctx.editTagMode);
+    QVERIFY(f.app.ctx.editor.editTagMode);
     QCOMPARE(MarkedText(f.app.editor()), kHead + "[" + kBody.substr(0, kBody.size() - 1) + "]>" + kRest);
     // The boxes take the colours read, but keep their caption.
     QCOMPARE(Find<ColorBox>(&d, "Label9")->color(), (Rgb{255, 255, 255}));
@@ -144,9 +144,9 @@ void PagePropertiesDialogsTest::okRewritesTitleAndBody() {
                        "<BODY BACKGROUND=\"back.gif\" BGCOLOR=\"#00FF00\" ALINK=\"#FF0000\" LEFTMARGIN=\"5\" "
                        "BGPROPERTIES=FIXED>" +
                            kRest);
-    QVERIFY(!f.app.ctx.editTagMode);
-    QCOMPARE(f.app.ctx.pageTitle, std::string("New title"));
-    QCOMPARE(f.app.ctx.bodyAttributes,
+    QVERIFY(!f.app.ctx.editor.editTagMode);
+    QCOMPARE(f.app.ctx.builders.pageTitle, std::string("New title"));
+    QCOMPARE(f.app.ctx.builders.bodyAttributes,
              std::string(" BACKGROUND=\"back.gif\" BGCOLOR=\"#00FF00\" ALINK=\"#FF0000\" LEFTMARGIN=\"5\" "
                          "BGPROPERTIES=FIXED"));
 }
@@ -185,13 +185,13 @@ void PagePropertiesDialogsTest::cancelAndCloseCollapseTheSelectionAndClearEditTa
         BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
         d.show();
         Type(&d, "Text1", "123456");
-        QVERIFY(f.app.ctx.editTagMode);
+        QVERIFY(f.app.ctx.editor.editTagMode);
         close(d);
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QCOMPARE(MarkedText(f.app.editor()), collapsed);
-        QVERIFY(!f.app.ctx.editTagMode);
-        QCOMPARE(f.app.ctx.bodyAttributes, std::string());
+        QVERIFY(!f.app.ctx.editor.editTagMode);
+        QCOMPARE(f.app.ctx.builders.bodyAttributes, std::string());
     }
 }
 
@@ -275,7 +275,7 @@ void PagePropertiesDialogsTest::captionsStayReadableOnAnyBackground() {
 void PagePropertiesDialogsTest::colorsFromAnotherPage() {
     testing::TempFolder files;
     Fixture f;
-    f.app.ctx.documentFolder = files.folder();
+    f.app.ctx.editor.documentFolder = files.folder();
     f.app.dialogs.fileAnswers = {files.write("other.htm", "<BODY BGCOLOR=#111111 VLINK=\"#222222\">"),
                                  files.write("none.htm", "<P>nothing</P>")};
     BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
@@ -299,7 +299,7 @@ void PagePropertiesDialogsTest::colorsFromAnotherPage() {
 void PagePropertiesDialogsTest::backgroundBrowseAndFixedDir() {
     testing::TempFolder files;
     Fixture f;
-    f.view().setCaption(files.path("index.htm"));
+    f.view().setPath(files.path("index.htm"));
     const std::string image = files.write("back.gif", "GIF89a");
     f.app.dialogs.fileAnswers = {image};
     BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
@@ -313,7 +313,7 @@ void PagePropertiesDialogsTest::backgroundBrowseAndFixedDir() {
     Click(&d, "SSCommand2");
     QCOMPARE(f.app.dialogs.fileRequests.back().filterIndex, 2);
     QCOMPARE(Shown(&d, "Text9"), QString("back.gif"));
-    QCOMPARE(f.app.ctx.lastImageFolder, std::optional<std::string>(files.folder()));
+    QCOMPARE(f.app.ctx.builders.lastImageFolder, std::optional<std::string>(files.folder()));
     Tick(&d, "Check1");
     QCOMPARE(Shown(&d, "Text9"), QString::fromStdString(image));
     Tick(&d, "Check1", false);
@@ -349,12 +349,12 @@ void PagePropertiesDialogsTest::metaDialogHasItsControls() {
     Type(&d, "Text2", "html");
     Press(Qt::Key_Return);
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(f.app.ctx.metaLines, (MetaLines{"", "<META Name=\"keywords\" Content=\"html\">\r\n", ""}));
+    QCOMPARE(f.app.ctx.builders.metaLines, (MetaLines{"", "<META Name=\"keywords\" Content=\"html\">\r\n", ""}));
 }
 
 void PagePropertiesDialogsTest::advancedMetaLinesAreInsertedOnlyWhenConfirmed() {
     Fixture f;
-    f.app.ctx.metaLines = {"<META Name=\"description\" Content=\"old\">\r\n", "", ""};
+    f.app.ctx.builders.metaLines = {"<META Name=\"description\" Content=\"old\">\r\n", "", ""};
     {
         // A cancelled META dialog keeps the old lines and inserts nothing.
         BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
@@ -366,7 +366,7 @@ void PagePropertiesDialogsTest::advancedMetaLinesAreInsertedOnlyWhenConfirmed() 
         });
         Click(&d, "Command2");
     }
-    QCOMPARE(f.app.ctx.metaLines.description, std::string("<META Name=\"description\" Content=\"old\">\r\n"));
+    QCOMPARE(f.app.ctx.builders.metaLines.description, std::string("<META Name=\"description\" Content=\"old\">\r\n"));
     QVERIFY(f.text().find("<META") == std::string::npos);
 
     BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
@@ -392,7 +392,7 @@ void PagePropertiesDialogsTest::newPageModeReadsNothing() {
     Fixture f("<HEAD>\r\n<TITLE></TITLE>\r\n</HEAD>\r\n<BODY>\r\n\r\n|</BODY>");
     BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::NewPage);
     for (const char* name : {"Text5", "Text1", "Text2"}) QCOMPARE(Shown(&d, name), QString());
-    QVERIFY(!f.app.ctx.editTagMode);
+    QVERIFY(!f.app.ctx.editor.editTagMode);
     QCOMPARE(MarkedText(f.app.editor()), std::string("<HEAD>\r\n<TITLE></TITLE>\r\n</HEAD>\r\n<BODY>\r\n\r\n|</BODY>"));
     d.show();
     Type(&d, "Text5", "Home");
@@ -400,15 +400,16 @@ void PagePropertiesDialogsTest::newPageModeReadsNothing() {
     Click(&d, "Command2");
     QCOMPARE(f.text(),
              std::string("<HEAD>\r\n<TITLE>Home</TITLE>\r\n</HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n\r\n</BODY>"));
-    QCOMPARE(f.app.ctx.bodyAttributes, std::string(" BGCOLOR=\"#FFFFFF\""));
+    QCOMPARE(f.app.ctx.builders.bodyAttributes, std::string(" BGCOLOR=\"#FFFFFF\""));
 }
 
 void PagePropertiesDialogsTest::editBodyTagFillsTheBodyFieldsFromTheTag() {
     // As Edit Tag leaves it: the tag selected through its ">".
     const std::string tag = "<BODY BGCOLOR=#FFFFFF>";
     Fixture f(kHead + "[" + tag + "]" + kRest);
+    f.view().document().path.reset();
     f.view().setCaption("Untitled:1");
-    f.app.ctx.editTagMode = true;
+    f.app.ctx.editor.editTagMode = true;
     RunModal([&] { EditBodyTag(f.app.ctx, f.view(), nullptr, tag.substr(1)); }, [&](QWidget* d) {
         QCOMPARE(d->objectName(), QString("BGCOLOR"));
         QCOMPARE(Shown(d, "Text1"), QString("FFFFFF"));
@@ -420,7 +421,7 @@ void PagePropertiesDialogsTest::editBodyTagFillsTheBodyFieldsFromTheTag() {
         Click(d, "Command2");
     });
     QCOMPARE(f.text(), kHead + "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\">" + kRest);
-    QVERIFY(!f.app.ctx.editTagMode);
+    QVERIFY(!f.app.ctx.editor.editTagMode);
 
     // Letters in any case, and the watermark.
     const std::string lower = "<body bgcolor=\"#abcdef\" link=#00ff00 bgproperties=fixed leftmargin=3>";
@@ -433,7 +434,7 @@ void PagePropertiesDialogsTest::editBodyTagFillsTheBodyFieldsFromTheTag() {
         Click(d, "Command1");
     });
     QCOMPARE(g.text(), kHead + lower + kRest);
-    QVERIFY(!g.app.ctx.editTagMode);
+    QVERIFY(!g.app.ctx.editor.editTagMode);
 }
 
 void PagePropertiesDialogsTest::commandsOpenTheDialogModallyAndCentred() {

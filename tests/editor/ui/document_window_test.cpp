@@ -108,14 +108,14 @@ private slots:
         UiTestApp app;
         QVERIFY(app.activate());
         CountingDialogs dialogs;
-        SearchDialogs* before = app.ctx.search.dialogs;
-        app.ctx.search.dialogs = &dialogs;
+        SearchDialogs* before = app.ctx.editor.search.dialogs;
+        app.ctx.editor.search.dialogs = &dialogs;
         app.window.statusBar()->setFocus();
         QCOMPARE(dialogs.raised, 0);
         ClickInto(&app.editor());
         QCOMPARE(dialogs.raised, 1);
         QVERIFY(app.editor().hasFocus());
-        app.ctx.search.dialogs = before;
+        app.ctx.editor.search.dialogs = before;
     }
 };
 

@@ -57,7 +57,7 @@ private slots:
             seenTarget = Shown(dialog, "Combo1");
             seenText = LineText(dialog, "LText1");
             seenSelection = MarkedText(r.app.editor());
-            seenEditTagMode = r.app.ctx.editTagMode;
+            seenEditTagMode = r.app.ctx.editor.editTagMode;
             Type(dialog, "httpsite", "new.htm");
             Click(dialog, "LtextOK");
         });
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(seenSelection, std::string("x[<a href=\"h.htm\" target=_top>Home</a>]y"));
         QVERIFY(seenEditTagMode);
         QCOMPARE(r.app.editor().text(), std::string("x<A HREF=\"new.htm\" TARGET=\"_top\">Home</A>y"));
-        QVERIFY(!r.app.ctx.editTagMode);
+        QVERIFY(!r.app.ctx.editor.editTagMode);
     }
 
     void cancelLeavesTheLinkSelected() {
@@ -80,7 +80,7 @@ private slots:
         });
         r.run("<A HREF=\"a.htm\">|A</A>");
         QCOMPARE(MarkedText(r.app.editor()), std::string("[<A HREF=\"a.htm\">A</A>]"));
-        QVERIFY(!r.app.ctx.editTagMode);
+        QVERIFY(!r.app.ctx.editor.editTagMode);
     }
 
     // Each kind opens its own dialog, filled from the tag; Cancel leaves the
@@ -116,7 +116,7 @@ private slots:
         WhenModal([&](QWidget* dialog) {
             seenName = dialog->objectName();
             seenValue = LineText(dialog, field.toLatin1().constData());
-            seenEditTagMode = r.app.ctx.editTagMode;
+            seenEditTagMode = r.app.ctx.editor.editTagMode;
             Click(dialog, qPrintable(cancel));
         });
         r.run(before);
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(seenValue, value);
         QVERIFY(seenEditTagMode);
         QCOMPARE(QString::fromStdString(r.app.editor().text()), QString(page).remove('|'));
-        QVERIFY(!r.app.ctx.editTagMode);
+        QVERIFY(!r.app.ctx.editor.editTagMode);
     }
 
     // Tags of other kinds: the tag is selected and nothing opens.
@@ -132,7 +132,7 @@ private slots:
         EditTagRun r;
         r.run("<P ALIGN=CENTER>|");
         QCOMPARE(MarkedText(r.app.editor()), std::string("[<P ALIGN=CENTER>]"));
-        QVERIFY(!r.app.ctx.editTagMode);
+        QVERIFY(!r.app.ctx.editor.editTagMode);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 };

@@ -40,12 +40,12 @@ struct RealLaunch {
     }
 
     // A window showing a saved page.
-    DocumentView& page(const QString& path, const std::string& text, bool modified) {
-        const int slot = ctx.documentSlots.allocate();
+    DocumentView& page(const std::string& path, const std::string& text, bool modified) {
+        const int slot = ctx.editor.documentSlots.allocate();
         DocumentView& view = app.shell.createDocumentWindow(slot);
-        view.setCaption(path.toStdString());
+        view.setPath(path);
         view.editor().setText(text);
-        ctx.documentSlots[slot].modified = modified;
+        view.document().modified = modified;
         return view;
     }
 
@@ -83,7 +83,7 @@ private slots:
         run.app.store.put("Apps", "Browser", stub_.toStdString());
         const QString page = dir_.filePath("my site/a;b's \"x\" $HOME `id`.htm");
         WriteFile(page, "<P>x</P>\r\n");
-        run.page(page, "<P>x</P>", false);
+        run.page(page.toStdString(), "<P>x</P>", false);
 
         QVERIFY(run.commands.run("mnuLinkBrowser1", run.ctx, nullptr));
 
@@ -113,8 +113,7 @@ private slots:
         for (const Row& row : rows) {
             RealLaunch run;
             run.app.store.put("Apps", row.key, stub_.toStdString());
-            DocumentView& view = run.page(QString(), "<P>x</P>", row.modified);
-            view.setCaption(page);
+            run.page(page, "<P>x</P>", row.modified);
 
             QVERIFY2(run.commands.run(row.command, run.ctx, nullptr), row.command);
 
@@ -130,7 +129,7 @@ private slots:
         RealLaunch run;
         run.app.store.put("Apps", "Browser2", stub_.toStdString());
         const QString page = dir_.filePath("my site/index.htm");
-        run.page(page, "<P>changed</P>", true);
+        run.page(page.toStdString(), "<P>changed</P>", true);
 
         QVERIFY(run.commands.run("BrowseLink", run.ctx, nullptr));
 
@@ -144,7 +143,7 @@ private slots:
         RealLaunch run;
         run.app.store.put("Apps", "PrinterProgram", stub_.toStdString());
         const QString page = dir_.filePath("my site/print me.htm");
-        run.page(page, "x", false);
+        run.page(page.toStdString(), "x", false);
         QVERIFY(run.commands.run("FilePrint", run.ctx, nullptr));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record_), 20000);
         QCOMPARE(ReadFile(record_), "[" + page.toUtf8() + "]\n");

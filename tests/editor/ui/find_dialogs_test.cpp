@@ -103,7 +103,7 @@ void FindDialogsTest::findDialogHasItsControls() {
 // opened with; Tab then goes through the options and the buttons.
 void FindDialogsTest::typingAfterOpeningGoesIntoFindWhat() {
     Fixture f;
-    f.app.ctx.search.lastFindText = "old";
+    f.app.ctx.editor.search.lastFindText = "old";
     f.run("mnuSFind");
     frmFind* d = f.host->findDialog();
     QVERIFY(QTest::qWaitForWindowActive(d));
@@ -161,7 +161,7 @@ void FindDialogsTest::aSelectionPrefillsAndIsFoundFirst() {
     QVERIFY(Find<QPushButton>(d, "cmdFind")->isEnabled());
     Click(d, "cmdFind");
     QCOMPARE(f.selection(), Sel(8, 3));
-    QCOMPARE(f.app.ctx.search.lastFindText, std::string("two"));
+    QCOMPARE(f.app.ctx.editor.search.lastFindText, std::string("two"));
 
     // Without a selection the last text comes back.
     f.view.control.setSelStart(0);
@@ -176,16 +176,16 @@ void FindDialogsTest::directionCaseAndCancel() {
     f.run("mnuSFind");
     frmFind* d = f.host->findDialog();
     Choose(d, "optDirection(0)");
-    QVERIFY(!f.app.ctx.search.searchDown);
+    QVERIFY(!f.app.ctx.editor.search.searchDown);
     Tick(d, "chkCase");
-    QVERIFY(f.app.ctx.search.matchCase);
+    QVERIFY(f.app.ctx.editor.search.matchCase);
     Type(d, "Text1", "ab");
     Click(d, "cmdFind");
     QCOMPARE(f.selection(), Sel(3, 2));  // the upper-case ones are passed over
 
     Click(d, "cmdcancel");
     QVERIFY(!f.host->findDialog());
-    QCOMPARE(f.app.ctx.search.findWhat, std::string("ab"));
+    QCOMPARE(f.app.ctx.editor.search.findWhat, std::string("ab"));
 
     // The case rule outlives the dialog and shows in the next one, which
     // starts searching downward again.
@@ -193,13 +193,13 @@ void FindDialogsTest::directionCaseAndCancel() {
     d = f.host->findDialog();
     QVERIFY(Find<QCheckBox>(d, "chkCase")->isChecked());
     QVERIFY(Find<QRadioButton>(d, "optDirection(1)")->isChecked());
-    QVERIFY(f.app.ctx.search.searchDown);
+    QVERIFY(f.app.ctx.editor.search.searchDown);
 
     // Escape acts as Cancel.
     Type(d, "Text1", "zz");
     Press(Qt::Key_Escape);
     QVERIFY(!f.host->findDialog());
-    QCOMPARE(f.app.ctx.search.findWhat, std::string("zz"));
+    QCOMPARE(f.app.ctx.editor.search.findWhat, std::string("zz"));
 }
 
 void FindDialogsTest::replaceDialogHasItsControls() {
@@ -259,7 +259,7 @@ void FindDialogsTest::replaceAlternatesAndReplaceAllCounts() {
     QCOMPARE(f.app.messages.texts(),
              std::vector<std::string>{"Quillane has completed searching the document.  A total of  1 replacements were made"});
     QVERIFY(!f.host->replaceDialog());
-    QCOMPARE(f.app.ctx.search.replaceCount, std::size_t(0));
+    QCOMPARE(f.app.ctx.editor.search.replaceCount, std::size_t(0));
 
     // From the start every match goes, in one undo step.
     f.view.control.setSelStart(0);

@@ -58,7 +58,7 @@ std::string Golden(const std::string& name) {
 }
 
 // The page a new frames document starts with at the fixture's clock.
-std::string Page(UiTestApp& app) { return FramesPageText(app.clock.time, app.ctx.pageTitle); }
+std::string Page(UiTestApp& app) { return FramesPageText(app.clock.time, app.ctx.builders.pageTitle); }
 std::string PageWith(UiTestApp& app, const std::string& frameset) {
     std::string page = Page(app);
     const std::size_t caret = page.size() - kFramesPageCaretFromEnd;
@@ -353,7 +353,7 @@ private slots:
     // The title the page properties built last is the page's title.
     void titleFromThePageProperties() {
         UiTestApp app;
-        app.ctx.pageTitle = "Home";
+        app.ctx.builders.pageTitle = "Home";
         WhenShown<FramesChooser> close([](FramesChooser& chooser) { chooser.reject(); });
         ChooseFrameMaker(app);
         QVERIFY(app.editor().text().find("<TITLE>Home</TITLE>") != std::string::npos);

@@ -28,9 +28,9 @@ struct MakerApp {
     explicit MakerApp(int rows = 2, int columns = 2, const std::string& border = "") {
         NewDocument(app.ctx);
         SetMarkedText(app.editor(), "ab|cd");
-        app.ctx.tableSettings.rows = static_cast<std::int16_t>(rows + 1);
-        app.ctx.tableSettings.columns = static_cast<std::int16_t>(columns + 1);
-        app.ctx.tableSettings.borderAttr = border;
+        app.ctx.makers.tableSettings.rows = static_cast<std::int16_t>(rows + 1);
+        app.ctx.makers.tableSettings.columns = static_cast<std::int16_t>(columns + 1);
+        app.ctx.makers.tableSettings.borderAttr = border;
     }
     TestApp app;
 };
@@ -72,8 +72,8 @@ private slots:
         QCOMPARE(t.windowTitle(), QString("Table Maker"));
         QVERIFY(t.isModal());
         // The settings now hold the table's own counts.
-        QCOMPARE(m.app.ctx.tableSettings.rows, std::int16_t(3));
-        QCOMPARE(m.app.ctx.tableSettings.columns, std::int16_t(2));
+        QCOMPARE(m.app.ctx.makers.tableSettings.rows, std::int16_t(3));
+        QCOMPARE(m.app.ctx.makers.tableSettings.columns, std::int16_t(2));
         QTableWidget* grid = Grid(t);
         QCOMPARE(grid->rowCount(), 3);
         QCOMPARE(grid->columnCount(), 2);
@@ -140,7 +140,7 @@ private slots:
                              "\t\t<TD>c</TD>\r\n"
                              "\t\t<TD>d</TD></TR>\r\n"
                              "</TABLE>|\r\n\r\ncd"));
-        QCOMPARE(m.app.ctx.undoText, std::string("abcd"));
+        QCOMPARE(m.app.undo().text, std::string("abcd"));
     }
 
     // The header cell example through the inputs.
@@ -164,14 +164,14 @@ private slots:
                              "\t\t<TD BGCOLOR=ff0000><FONT COLOR=00FF00></FONT></TD></TR>\r\n"
                              "</TABLE>\r\ncd"));
         // Done clears the properties.
-        QVERIFY(m.app.ctx.cellProperties.empty());
+        QVERIFY(m.app.ctx.makers.cellProperties.empty());
     }
 
     void movingToACellLoadsItsProperties() {
         MakerApp m;
-        m.app.ctx.cellProperties.set(2, 1, CellProperty::VAlign, "Top");
-        m.app.ctx.cellProperties.set(2, 1, CellProperty::Header, "1");
-        m.app.ctx.cellProperties.set(2, 1, CellProperty::BgColor, "0000FF");
+        m.app.ctx.makers.cellProperties.set(2, 1, CellProperty::VAlign, "Top");
+        m.app.ctx.makers.cellProperties.set(2, 1, CellProperty::Header, "1");
+        m.app.ctx.makers.cellProperties.set(2, 1, CellProperty::BgColor, "0000FF");
         HTMLTable t(m.app.ctx);
         t.show();
         TypeCell(t, 1, 1, "top");
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(Find<PickSwatch>(t, "Label6")->color() == (Rgb{192, 192, 192}));
         QCOMPARE(CellText(t)->text(), QString("top"));
         // Loading is not an edit.
-        QCOMPARE(m.app.ctx.cellProperties.at(1, 1), CellFormat{});
+        QCOMPARE(m.app.ctx.makers.cellProperties.at(1, 1), CellFormat{});
     }
 
     // Typing a list entry into Horizontal Align, font Name or Size sets only
@@ -250,14 +250,14 @@ private slots:
         QCOMPARE(block.lastColumn, 2);
         Choose(&t, "Combo2", "Center");
         for (int r = 1; r <= 2; ++r)
-            for (int c = 1; c <= 2; ++c) QCOMPARE(m.app.ctx.cellProperties.at(r, c).align, std::string("Center"));
+            for (int c = 1; c <= 2; ++c) QCOMPARE(m.app.ctx.makers.cellProperties.at(r, c).align, std::string("Center"));
 
-        m.app.ctx.cellProperties.clear();
+        m.app.ctx.makers.cellProperties.clear();
         Type(Find<QComboBox>(t, "Combo2"), "Left");
-        QCOMPARE(m.app.ctx.cellProperties.at(t.currentRow(), t.currentColumn()).align, std::string("Left"));
+        QCOMPARE(m.app.ctx.makers.cellProperties.at(t.currentRow(), t.currentColumn()).align, std::string("Left"));
         int set = 0;
         for (int r = 1; r <= 2; ++r)
-            for (int c = 1; c <= 2; ++c) set += !m.app.ctx.cellProperties.at(r, c).align.empty();
+            for (int c = 1; c <= 2; ++c) set += !m.app.ctx.makers.cellProperties.at(r, c).align.empty();
         QCOMPARE(set, 1);
 
         // A colour box reaches the whole block, the header box too.
@@ -265,8 +265,8 @@ private slots:
         Click(t, "Check2");
         for (int r = 1; r <= 2; ++r) {
             for (int c = 1; c <= 2; ++c) {
-                QCOMPARE(m.app.ctx.cellProperties.at(r, c).bgColor, std::string("A"));
-                QCOMPARE(m.app.ctx.cellProperties.at(r, c).header, 1);
+                QCOMPARE(m.app.ctx.makers.cellProperties.at(r, c).bgColor, std::string("A"));
+                QCOMPARE(m.app.ctx.makers.cellProperties.at(r, c).header, 1);
             }
         }
 
@@ -346,8 +346,8 @@ private slots:
         Type(&t, box.toLatin1().constData(), text);
         QCOMPARE(Grid(t)->rowCount(), rows);
         QCOMPARE(Grid(t)->columnCount(), columns);
-        QCOMPARE(int(m.app.ctx.tableSettings.rows), rows);
-        QCOMPARE(int(m.app.ctx.tableSettings.columns), columns);
+        QCOMPARE(int(m.app.ctx.makers.tableSettings.rows), rows);
+        QCOMPARE(int(m.app.ctx.makers.tableSettings.columns), columns);
         if (message.isEmpty())
             QVERIFY(m.app.messages.shown.empty());
         else
@@ -362,7 +362,7 @@ private slots:
         t.show();
         TypeCell(t, 1, 1, "a");
         TypeCell(t, 2, 2, "d");
-        m.app.ctx.cellProperties.set(2, 2, CellProperty::Align, "Right");
+        m.app.ctx.makers.cellProperties.set(2, 2, CellProperty::Align, "Right");
         Type(&t, "Text9", "1");
         QCOMPARE(Grid(t)->rowCount(), 1);
         Type(&t, "Text10", "3");
@@ -372,7 +372,7 @@ private slots:
         QCOMPARE(CellText(t)->text(), QString("a"));
         Type(&t, "Text9", "2");
         QVERIFY(t.cellTexts() == (CellTextGrid{{"a", "", ""}, {"", "d", ""}}));
-        QCOMPARE(m.app.ctx.cellProperties.at(2, 2).align, std::string("Right"));
+        QCOMPARE(m.app.ctx.makers.cellProperties.at(2, 2).align, std::string("Right"));
     }
 
     void scrollBarsSizeTheGridLines() {
@@ -397,8 +397,8 @@ private slots:
             QCOMPARE(t.result(), int(QDialog::Rejected));
         }
         QCOMPARE(m.app.editor().text(), std::string("abcd"));
-        m.app.ctx.tableSettings.rows = 3;
-        m.app.ctx.tableSettings.columns = 3;
+        m.app.ctx.makers.tableSettings.rows = 3;
+        m.app.ctx.makers.tableSettings.columns = 3;
         {
             HTMLTable t(m.app.ctx);
             t.show();
@@ -406,9 +406,9 @@ private slots:
             QCOMPARE(Find<QComboBox>(t, "Combo1")->currentText(), QString("Bottom"));
             Click(t, "Command1");
         }
-        QVERIFY(m.app.ctx.cellProperties.empty());
-        m.app.ctx.tableSettings.rows = 3;
-        m.app.ctx.tableSettings.columns = 3;
+        QVERIFY(m.app.ctx.makers.cellProperties.empty());
+        m.app.ctx.makers.tableSettings.rows = 3;
+        m.app.ctx.makers.tableSettings.columns = 3;
         HTMLTable t(m.app.ctx);
         t.show();
         ClickCell(t, 2, 2);
@@ -435,7 +435,7 @@ private slots:
 
     void insertImagePutsAnImgTagIntoTheCellText() {
         MakerApp m(1, 1);
-        m.app.active()->setCaption("/home/u/web/page.htm");
+        m.app.active()->setPath("/home/u/web/page.htm");
         HTMLTable t(m.app.ctx);
         t.show();
         TypeCell(t, 1, 1, "see ");
@@ -467,10 +467,10 @@ private slots:
         auto* swatch = Find<PickSwatch>(t, "Label5");
         Click(swatch);
         QCOMPARE(Find<QLineEdit>(t, "Text2")->text(), QString("0080FF"));
-        QCOMPARE(m.app.ctx.cellProperties.at(1, 2).borderColor, std::string("0080FF"));
+        QCOMPARE(m.app.ctx.makers.cellProperties.at(1, 2).borderColor, std::string("0080FF"));
         QVERIFY(swatch->color() == (Rgb{0, 128, 255}));
         Click(swatch);
-        QCOMPARE(m.app.ctx.cellProperties.at(1, 2).borderColor, std::string("0080FF"));
+        QCOMPARE(m.app.ctx.makers.cellProperties.at(1, 2).borderColor, std::string("0080FF"));
     }
 };
 

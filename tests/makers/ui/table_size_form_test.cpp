@@ -139,7 +139,7 @@ private slots:
         Type(&page, "Text12", "4");
         Press(Qt::Key_Return);
         QCOMPARE(page.result(), int(QDialog::Accepted));
-        QCOMPARE(app.ctx.tableSettings.rows, std::int16_t(5));
+        QCOMPARE(app.ctx.makers.tableSettings.rows, std::int16_t(5));
     }
 
     void borderBoxEnablesItsInputs() {
@@ -184,10 +184,10 @@ private slots:
     // The Prices example, entered through the wizard.
     void wizardFinishesWithTheSettings() {
         WizardApp w;
-        w.app.ctx.tableSettings.bgColorAttr = " BGCOLOR=OLD";
+        w.app.ctx.makers.tableSettings.bgColorAttr = " BGCOLOR=OLD";
         TableSizeForm form(w.app.ctx);
         // Opening empties the colour and border attributes.
-        QCOMPARE(w.app.ctx.tableSettings.bgColorAttr, std::string());
+        QCOMPARE(w.app.ctx.makers.tableSettings.bgColorAttr, std::string());
         form.show();
         Type(&form, "Text9", "3");
         Type(&form, "Text10", "2");
@@ -211,7 +211,7 @@ private slots:
         expected.widthAttr = " WIDTH=\"100%\"";
         expected.captionAlignAttr = " ALIGN=Top";
         expected.captionBlock = "\r\n<CAPTION ALIGN=Top>Prices</CAPTION>";
-        QVERIFY(w.app.ctx.tableSettings == expected);
+        QVERIFY(w.app.ctx.makers.tableSettings == expected);
     }
 
     void singlePageFinishesWithTheSettings() {
@@ -247,7 +247,7 @@ private slots:
         expected.borderColorAttr = " BORDERCOLOR=000000";
         expected.captionAlignAttr = " ALIGN=Bottom";
         expected.captionBlock = "\r\n<CAPTION ALIGN=Bottom>Sums</CAPTION>";
-        QVERIFY(app.ctx.tableSettings == expected);
+        QVERIFY(app.ctx.makers.tableSettings == expected);
     }
 
     // A refused count keeps the dialog open and stores nothing.
@@ -266,7 +266,7 @@ private slots:
         QFETCH(QString, message);
         TestApp app;
         app.store.put("Miscellaneous", "BeginnerTableWizard", "off");
-        app.ctx.tableSettings.rows = 7;
+        app.ctx.makers.tableSettings.rows = 7;
         TableSizeForm form(app.ctx);
         form.show();
         Type(&form, "Text12", rows);
@@ -274,7 +274,7 @@ private slots:
         Click(form, "Command9");
         QCOMPARE(app.messages.texts(), std::vector<std::string>{message.toStdString()});
         QVERIFY(form.isVisible());
-        QCOMPARE(app.ctx.tableSettings.rows, std::int16_t(7));
+        QCOMPARE(app.ctx.makers.tableSettings.rows, std::int16_t(7));
         QCOMPARE(Find<QLineEdit>(form, "Text12")->text(), rows);
     }
 
@@ -296,9 +296,9 @@ private slots:
     void cancelLeavesTheSettings() {
         TestApp app;
         app.store.put("Miscellaneous", "BeginnerTableWizard", "off");
-        app.ctx.tableSettings.rows = 5;
-        app.ctx.tableSettings.widthAttr = " WIDTH=\"1\"";
-        app.ctx.editTagMode = true;
+        app.ctx.makers.tableSettings.rows = 5;
+        app.ctx.makers.tableSettings.widthAttr = " WIDTH=\"1\"";
+        app.ctx.editor.editTagMode = true;
         {
             TableSizeForm form(app.ctx);
             form.show();
@@ -306,9 +306,9 @@ private slots:
             Click(form, "Command2");
             QCOMPARE(form.result(), int(QDialog::Rejected));
         }
-        QCOMPARE(app.ctx.tableSettings.rows, std::int16_t(5));
-        QCOMPARE(app.ctx.tableSettings.widthAttr, std::string(" WIDTH=\"1\""));
-        QVERIFY(!app.ctx.editTagMode);
+        QCOMPARE(app.ctx.makers.tableSettings.rows, std::int16_t(5));
+        QCOMPARE(app.ctx.makers.tableSettings.widthAttr, std::string(" WIDTH=\"1\""));
+        QVERIFY(!app.ctx.editor.editTagMode);
     }
 };
 

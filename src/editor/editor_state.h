@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "editor/document_slots.h"
+#include "editor/find_state.h"
+
+namespace quillane {
+
+// What the editing commands keep between one command and the next. Each
+// document's own state is its record (editor/document.h); this is what the
+// documents share. The program's context holds one (AppContext::editor).
+struct EditorState {
+    // DocumentSlots (not "slots": Qt reserves that word as a macro).
+    DocumentSlots documentSlots;
+
+    // DocumentFolder: where the Open dialogs start. SaveFolder: where Save As
+    // starts. Both end in '/'.
+    std::string documentFolder;
+    std::string saveFolder;
+
+    // ColoringInProgress: while set, text changes are not tracked.
+    bool coloringInProgress = false;
+    // EditTagMode: the next InsertTag replaces the selected tag with the open
+    // text. One-shot: InsertTag and the closing of any tag dialog clear it.
+    bool editTagMode = false;
+
+    // FindWhat, MatchCase, SearchDirection and the rest of the search state.
+    FindState search;
+};
+
+}  // namespace quillane
