@@ -44,7 +44,7 @@ void ToolbarNewPage(AppContext& ctx, const ShowNewPageProperties& showPageProper
     editor.setSelStart(editor.length());
     if (showPageProperties) showPageProperties(ctx, view);
     if (ctx.settings.ColorTags == 1) ColorNewPage(view);
-    ctx.editor.documentSlots[slot].modified = false;
+    view.document().modified = false;
     const std::size_t length = editor.length();
     editor.setSelStart(length >= kNewPageCaretFromEnd ? length - kNewPageCaretFromEnd : 0);
 }

@@ -8,7 +8,7 @@
 #include "editor/file_bytes.h"
 #include "editor/find_state.h"
 #include "editor/text_encoding.h"
-#include "editor/text_search.h"
+#include "text/text_search.h"
 #include "platform/message_boxes.h"
 
 namespace quillane {

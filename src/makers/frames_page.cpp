@@ -1,7 +1,7 @@
 #include "makers/frames_page.h"
 
 #include "app/app_context.h"
-#include "app/date_format.h"
+#include "text/date_format.h"
 #include "builders/browse_for_file.h"
 #include "editor/document_lifecycle.h"
 #include "editor/insertion.h"
@@ -27,7 +27,7 @@ DocumentView& NewFramesPage(AppContext& ctx) {
     editor.setFocus();
     editor.loadText(FramesPageText(ctx.platform.clock.now(), ctx.builders.pageTitle));
     ColorNewPage(view);
-    ctx.editor.documentSlots[view.slot()].modified = false;
+    view.document().modified = false;
     editor.setSelStart(editor.length() - kFramesPageCaretFromEnd);
     return view;
 }

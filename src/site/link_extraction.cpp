@@ -1,6 +1,6 @@
 #include "site/link_extraction.h"
 
-#include "editor/text_search.h"
+#include "text/text_search.h"
 
 namespace quillane {
 

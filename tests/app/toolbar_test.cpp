@@ -130,7 +130,7 @@ TEST(ToolbarNewPage, WritesThePageShowsTheDialogAndPutsTheCaretAfterBody) {
         EXPECT_FALSE(t.app.ctx.newPageMode);
         const int slot = t.app.active()->slot();
         EXPECT_EQ(t.app.active()->caption(), "Untitled:" + std::to_string(slot));
-        EXPECT_FALSE(t.app.ctx.editor.documentSlots[slot].modified);
+        EXPECT_FALSE(t.app.active()->document().modified);
         EXPECT_EQ(t.app.editor().text(), kNewPage);
         EXPECT_EQ(!t.app.editor().appliedSpans.empty(), colorTags == 1);
         // The caret: the start of the first empty line after "<BODY>".

@@ -297,7 +297,7 @@ TEST(SimpleTagCommands, ToolbarButtonsActOnTheActiveDocumentAndRefocusIt) {
     f.app.editor().focusCount = 0;
     f.commands.run("SSCommand22(2)", f.app.ctx, nullptr);
     EXPECT_EQ(MarkedText(f.app.editor()), "a<UL>[b]</UL>c");
-    EXPECT_NE(f.app.ctx.undoSlot, 0);
+    EXPECT_NE(f.app.undo().slot, 0);
     EXPECT_GT(f.app.editor().focusCount, 0);
 
     // Toolbar headings go through InsertTag: snapshot and edit-tag mode.

@@ -38,8 +38,8 @@ TEST_F(FormFlowTest, AFieldReplacesTheSelectionAndEveryInputIsEmptied) {
     EXPECT_FALSE(after.multiple);
     EXPECT_TRUE(app.messages.shown.empty());
     // No undo snapshot is taken.
-    EXPECT_EQ(app.ctx.undoSlot, 0);
-    EXPECT_TRUE(app.active() && app.ctx.editor.documentSlots[app.active()->slot()].modified);
+    EXPECT_EQ(app.undo().slot, 0);
+    EXPECT_TRUE(app.active() && app.active()->document().modified);
 }
 
 TEST_F(FormFlowTest, AMissingNameShowsTheMessageInsertsNothingAndEmptiesTheInputs) {

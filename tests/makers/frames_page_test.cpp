@@ -54,7 +54,7 @@ TEST(NewFramesPage, NewColouredUnmodifiedWindowWithTheCaretAfterTheComment) {
         EXPECT_EQ(app.editor().text(), kPage);
         EXPECT_EQ(app.editor().appliedSpans, ComputeNewPageColours(kPage)) << "colouring " << colouring;
         EXPECT_TRUE(app.editor().visible());
-        EXPECT_FALSE(app.ctx.editor.documentSlots[view.slot()].modified);
+        EXPECT_FALSE(view.document().modified);
         EXPECT_GT(app.editor().focusCount, 0);
         EXPECT_EQ(app.editor().selStart(), kPage.find(" -->\r\n") + 6);
         EXPECT_EQ(app.editor().selStart(), kPage.size() - 15);
@@ -75,7 +75,7 @@ TEST(InsertFrameTemplate, LayoutAtTheCaretThenColoured) {
     TestApp app;
     NewFramesPage(app.ctx);
     const std::size_t caret = app.editor().selStart();
-    app.ctx.undoText = "before";
+    app.active()->document().undo = UndoSnapshot{"before", 0};
     ASSERT_TRUE(InsertFrameTemplate(app.ctx, 0, {"t.htm", "m.htm", "", ""}));
     const std::string inserted = BuildFrameTemplate(0, {"t.htm", "m.htm", "", ""});
     EXPECT_EQ(app.editor().text(), kPage.substr(0, caret) + inserted + kPage.substr(caret));
@@ -83,8 +83,8 @@ TEST(InsertFrameTemplate, LayoutAtTheCaretThenColoured) {
     EXPECT_EQ(app.editor().selLength(), 0u);
     TagColouringOptions options;
     EXPECT_EQ(app.editor().appliedSpans, ComputeTagColours(app.editor().text(), options).spans);
-    EXPECT_TRUE(app.ctx.editor.documentSlots[app.active()->slot()].modified);
-    EXPECT_EQ(app.ctx.undoText, "before");  // no snapshot for a template
+    EXPECT_TRUE(app.active()->document().modified);
+    EXPECT_EQ(app.undo().text, "before");  // no snapshot for a template
 }
 
 TEST(InsertFrameTemplate, ColouringOffLeavesTheCaretAfterTheLayout) {
@@ -113,7 +113,7 @@ TEST(FrameMakerOk, UndividedLayoutRefusedAfterTheSnapshot) {
     EXPECT_FALSE(asked);
     EXPECT_EQ(app.messages.texts(),
               std::vector<std::string>{"No Frames have been created.  Use the Scrollbars to create frame boundaries."});
-    EXPECT_EQ(app.ctx.undoText, kPage);
+    EXPECT_EQ(app.undo().text, kPage);
     EXPECT_EQ(app.editor().text(), kPage);
 }
 
@@ -147,7 +147,7 @@ TEST(FrameMakerOk, NineDefinitionsInsertedAtTheCaret) {
     const std::string frameset = BuildFrameset(fields, definitions);
     EXPECT_EQ(app.editor().text(), kPage.substr(0, caret) + frameset + kPage.substr(caret));
     EXPECT_EQ(app.editor().selStart(), caret + frameset.size());
-    EXPECT_EQ(app.ctx.undoText, kPage);
+    EXPECT_EQ(app.undo().text, kPage);
     EXPECT_EQ(app.ctx.undoCaret, caret);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/text_search.h"
+#include "text/text_search.h"
 
 namespace quillane {
 namespace {

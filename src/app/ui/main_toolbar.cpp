@@ -20,7 +20,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/status_panels.h"
 #include "app/ui/toolbar_icons.h"
-#include "app/ui/widget_twips.h"
+#include "platform/qt/widget_twips.h"
 #include "editor/ui/document_window.h"
 
 namespace quillane {
