@@ -148,7 +148,7 @@ TEST(FrameMakerOk, NineDefinitionsInsertedAtTheCaret) {
     EXPECT_EQ(app.editor().text(), kPage.substr(0, caret) + frameset + kPage.substr(caret));
     EXPECT_EQ(app.editor().selStart(), caret + frameset.size());
     EXPECT_EQ(app.undo().text, kPage);
-    EXPECT_EQ(app.ctx.undoCaret, caret);
+    EXPECT_EQ(app.undo().caret, caret);
 }
 
 TEST(BrowseFrameFile, RelativeLowerCaseReferenceAndTheFolderRemembered) {

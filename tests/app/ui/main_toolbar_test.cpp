@@ -11,7 +11,7 @@
 #include "editor/document_lifecycle.h"
 #include "app/ui/main_toolbar.h"
 #include "app/ui/status_panels.h"
-#include "app/ui/ui_test_app.h"
+#include "support/ui_test_app.h"
 #include "platform/twips.h"
 #include "support/ui_fixture.h"
 
