@@ -33,9 +33,16 @@ QString FocusName() {
     return focus ? focus->objectName() : QString();
 }
 
-bool Visible(QWidget* dialog, const char* name) { return Find<QWidget>(dialog, name)->isVisible(); }
+// A missing control has failed the test already; these go on without it.
+bool Visible(QWidget* dialog, const char* name, const Where& at = Where::current()) {
+    const QWidget* control = Find(dialog, name, at);
+    return control && control->isVisible();
+}
 
-QString LabelText(QWidget* dialog, const char* name) { return Find<QLabel>(dialog, name)->text(); }
+QString LabelText(QWidget* dialog, const char* name, const Where& at = Where::current()) {
+    const QLabel* label = Find<QLabel>(dialog, name, at);
+    return label ? label->text() : QString();
+}
 
 // Opens the type list with a click, walks down to the type's row with the
 // arrow keys, and takes it with Enter.
