@@ -12,10 +12,10 @@
 
 #include "builders/ui/color_swatch.h"
 #include "builders/ui/dialog_widgets.h"
-#include "support/ui_fixture.h"
+#include "support/ui_driver.h"
 
 using namespace quillane;
-using quillane::testing::DialogDriver;
+using namespace quillane::testing;
 
 class DialogWidgetsTest : public QObject {
     Q_OBJECT
@@ -43,13 +43,13 @@ private slots:
         QVERIFY(qobject_cast<QToolButton*>(picture.button));
         QCOMPARE(picture.button->toolTip(), QString("Browse..."));
 
-        DialogDriver::clickAndType(&dialog, "Text1", "a.wav");
-        DialogDriver::pressInFocus(Qt::Key_Return);
+        QVERIFY(Type(&dialog, "Text1", "a.wav"));
+        QVERIFY(Press(Qt::Key_Return));
         QCOMPARE(pressed, 0);
         QVERIFY(dialog.isVisible());
-        DialogDriver::pressInFocus(Qt::Key_Tab);
+        QVERIFY(Press(Qt::Key_Tab));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(file.button));
-        DialogDriver::pressInFocus(Qt::Key_Tab);
+        QVERIFY(Press(Qt::Key_Tab));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(picture.box));
     }
 
@@ -65,8 +65,8 @@ private slots:
         QCOMPARE(combo->currentIndex(), -1);
         QCOMPARE(combo->currentText(), QString());
 
-        DialogDriver::clickAndType(&dialog, "Combo1", "left");
-        DialogDriver::pressInFocus(Qt::Key_Return);
+        QVERIFY(Type(&dialog, "Combo1", "left"));
+        QVERIFY(Press(Qt::Key_Return));
         QCOMPARE(oks, 1);
         QCOMPARE(combo->currentText(), QString("left"));
         QCOMPARE(combo->count(), 2);

@@ -21,42 +21,40 @@
 #include "makers/form_start.h"
 #include "makers/ui/form_dialog_commands.h"
 #include "support/marked_text.h"
-#include "support/ui_fixture.h"
+#include "support/ui_driver.h"
 
 using namespace quillane;
 using namespace quillane::testing;
 
 namespace {
 
-using D = DialogDriver;
-
 QString FocusName() {
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QString();
 }
 
-bool Shown(QWidget* dialog, const char* name) { return Find<QWidget>(*dialog, name)->isVisible(); }
+// A missing control has failed the test already; these go on without it.
+bool Visible(QWidget* dialog, const char* name, const Where& at = Where::current()) {
+    const QWidget* control = Find(dialog, name, at);
+    return control && control->isVisible();
+}
 
-QString LabelText(QWidget* dialog, const char* name) { return Find<QLabel>(*dialog, name)->text(); }
-
-// A click on a tick box, once the dialog has laid out the boxes a change of
-// type has shown, as it has by the time a person sees them.
-void Tick(QWidget* dialog, const char* name) {
-    QCoreApplication::sendPostedEvents();
-    QTest::mouseClick(Find<QCheckBox>(*dialog, name), Qt::LeftButton);
+QString LabelText(QWidget* dialog, const char* name, const Where& at = Where::current()) {
+    const QLabel* label = Find<QLabel>(dialog, name, at);
+    return label ? label->text() : QString();
 }
 
 // Opens the type list with a click, walks down to the type's row with the
 // arrow keys, and takes it with Enter.
 void ChooseType(QWidget* dialog, const QString& type) {
-    auto* combo = Find<QComboBox>(*dialog, "Combo1");
-    QTest::mouseClick(combo, Qt::LeftButton);
+    auto* combo = Find<QComboBox>(dialog, "Combo1");
+    QVERIFY(Click(combo));
     QAbstractItemView* list = combo->view();
     QTRY_VERIFY(list->isVisible());
     QTRY_VERIFY(QApplication::focusWidget() == list);
-    DialogDriver::pressInFocus(Qt::Key_Home);
-    for (int row = combo->findText(type); row > 0; --row) DialogDriver::pressInFocus(Qt::Key_Down);
-    DialogDriver::pressInFocus(Qt::Key_Return);
+    QVERIFY(Press(Qt::Key_Home));
+    for (int row = combo->findText(type); row > 0; --row) QVERIFY(Press(Qt::Key_Down));
+    QVERIFY(Press(Qt::Key_Return));
     QTRY_VERIFY(!list->isVisible());
     QCOMPARE(combo->currentText(), type);
 }
@@ -74,19 +72,11 @@ struct FormApp {
         QAction* item = menuItem();
         QVERIFY(item);
         QVERIFY(item->isEnabled());
-        D::RunModal([item] { item->trigger(); }, active(drive));
+        RunModal([item] { item->trigger(); }, drive);
     }
     // The Form Elements dialog from a toolbar command.
     void fromToolbar(const char* command, const std::function<void(QWidget*)>& drive) {
-        D::RunModal([this, command] { QVERIFY(app.commands.run(command, app.ctx, app.active())); }, active(drive));
-    }
-    // The dialog has the keyboard before `drive` acts on it.
-    static std::function<void(QWidget*)> active(const std::function<void(QWidget*)>& drive) {
-        return [drive](QWidget* dialog) {
-            dialog->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(dialog));
-            drive(dialog);
-        };
+        RunModal([this, command] { QVERIFY(app.commands.run(command, app.ctx, app.active())); }, drive);
     }
     // The document between its BODY tags, with the caret.
     std::string body() {
@@ -103,11 +93,11 @@ struct FormApp {
 
 // The first page, POST to `action`, on to the field page.
 void StartPost(QWidget* dialog, const QString& action) {
-    QTest::mouseClick(Find<QRadioButton>(*dialog, "Option4"), Qt::LeftButton);
+    QVERIFY(Choose(dialog, "Option4"));
     QCOMPARE(FocusName(), QString("Text2"));
-    D::typeInFocus(action);
-    D::pressInFocus(Qt::Key_Return);
-    QTRY_VERIFY(Shown(dialog, "Combo1"));
+    QVERIFY(TypeInFocus(action));
+    QVERIFY(Press(Qt::Key_Return));
+    QTRY_VERIFY(Visible(dialog, "Combo1"));
 }
 
 }  // namespace
@@ -136,13 +126,13 @@ private slots:
             QCOMPARE(dialog->objectName(), QString("FormElement"));
             QCOMPARE(dialog->windowTitle(), QString("Form Maker"));
             QVERIFY(dialog->isModal());
-            QVERIFY(Shown(dialog, "Picture1"));
-            QVERIFY(!Shown(dialog, "Picture2"));
-            QVERIFY(!Find<QRadioButton>(*dialog, "Option3")->isChecked());
-            QVERIFY(!Find<QRadioButton>(*dialog, "Option4")->isChecked());
-            QVERIFY(!Shown(dialog, "Text7"));
-            QVERIFY(!Shown(dialog, "EmailLabel"));
-            QCOMPARE(Find<QPushButton>(*dialog, "Command4")->text(), QString("&Next >>"));
+            QVERIFY(Visible(dialog, "Picture1"));
+            QVERIFY(!Visible(dialog, "Picture2"));
+            QVERIFY(!Find<QRadioButton>(dialog, "Option3")->isChecked());
+            QVERIFY(!Find<QRadioButton>(dialog, "Option4")->isChecked());
+            QVERIFY(!Visible(dialog, "Text7"));
+            QVERIFY(!Visible(dialog, "EmailLabel"));
+            QCOMPARE(Find<QPushButton>(dialog, "Command4")->text(), QString("&Next >>"));
         });
         QVERIFY(shown);
         QCOMPARE(f.body(), std::string("|"));
@@ -152,29 +142,29 @@ private slots:
     void theFirstPageChecksMethodActionAndAddress() {
         FormApp f;
         f.fromMenu([&](QWidget* dialog) {
-            D::click(dialog, "Command4");
+            QVERIFY(Click(dialog, "Command4"));
             QCOMPARE(f.messages(), std::vector<std::string>{kNoFormMethodMessage});
 
-            QTest::mouseClick(Find<QRadioButton>(*dialog, "Option3"), Qt::LeftButton);
+            QVERIFY(Choose(dialog, "Option3"));
             QCOMPARE(FocusName(), QString("Text2"));
-            D::pressInFocus(Qt::Key_Return);
+            QVERIFY(Press(Qt::Key_Return));
             QCOMPARE(f.messages().back(), std::string(kNoFormActionMessage));
             QCOMPARE(FocusName(), QString("Text2"));
 
-            Tick(dialog, "Check4");
-            QCOMPARE(D::shown(dialog, "Text2"), QString("formmail.cgi"));
-            QVERIFY(Find<QRadioButton>(*dialog, "Option4")->isChecked());
-            QVERIFY(Shown(dialog, "Text7"));
+            QVERIFY(Tick(dialog, "Check4"));
+            QCOMPARE(Shown(dialog, "Text2"), QString("formmail.cgi"));
+            QVERIFY(Find<QRadioButton>(dialog, "Option4")->isChecked());
+            QVERIFY(Visible(dialog, "Text7"));
             QCOMPARE(FocusName(), QString("Text7"));
-            D::pressInFocus(Qt::Key_Return);
+            QVERIFY(Press(Qt::Key_Return));
             QCOMPARE(f.messages().back(), std::string(kNoFormEmailMessage));
             QCOMPARE(FocusName(), QString("Text7"));
-            QVERIFY(Shown(dialog, "Picture1"));
+            QVERIFY(Visible(dialog, "Picture1"));
             QCOMPARE(f.body(), std::string("|"));
 
-            D::typeInFocus("me@example.org");
-            D::pressInFocus(Qt::Key_Return);
-            QTRY_VERIFY(Shown(dialog, "Picture2"));
+            QVERIFY(TypeInFocus("me@example.org"));
+            QVERIFY(Press(Qt::Key_Return));
+            QTRY_VERIFY(Visible(dialog, "Picture2"));
             QCOMPARE(FocusName(), QString("Combo1"));
         });
         QCOMPARE(f.body(), std::string("<FORM METHOD=\"POST\" ACTION=\"formmail.cgi\">\r\n"
@@ -186,17 +176,17 @@ private slots:
     void clearingTheScriptBoxEmptiesTheActionAndPost() {
         FormApp f;
         f.fromMenu([&](QWidget* dialog) {
-            Tick(dialog, "Check4");
-            D::typeInFocus("me@example.org");
-            Tick(dialog, "Check4");
-            QCOMPARE(D::shown(dialog, "Text2"), QString());
-            QVERIFY(!Find<QRadioButton>(*dialog, "Option4")->isChecked());
-            QVERIFY(!Find<QRadioButton>(*dialog, "Option3")->isChecked());
-            QVERIFY(!Shown(dialog, "Text7"));
+            QVERIFY(Tick(dialog, "Check4"));
+            QVERIFY(TypeInFocus("me@example.org"));
+            QVERIFY(Tick(dialog, "Check4", false));
+            QCOMPARE(Shown(dialog, "Text2"), QString());
+            QVERIFY(!Find<QRadioButton>(dialog, "Option4")->isChecked());
+            QVERIFY(!Find<QRadioButton>(dialog, "Option3")->isChecked());
+            QVERIFY(!Visible(dialog, "Text7"));
             // The caption beside the box ticks it as well.
-            QTest::mouseClick(Find<QLabel>(*dialog, "Check4Label"), Qt::LeftButton);
-            QVERIFY(Find<QCheckBox>(*dialog, "Check4")->isChecked());
-            QCOMPARE(D::shown(dialog, "Text7"), QString("me@example.org"));
+            QVERIFY(Click(dialog, "Check4Label"));
+            QVERIFY(Find<QCheckBox>(dialog, "Check4")->isChecked());
+            QCOMPARE(Shown(dialog, "Text7"), QString("me@example.org"));
             // Closing the window on the first page leaves without a form.
             dialog->close();
         });
@@ -211,63 +201,63 @@ private slots:
         f.fromMenu([&](QWidget* dialog) {
             StartPost(dialog, "/cgi-bin/order.pl");
             // No type chosen yet: nothing to fill in.
-            QVERIFY(!Shown(dialog, "Nametxt"));
-            QVERIFY(!Shown(dialog, "Command3"));
+            QVERIFY(!Visible(dialog, "Nametxt"));
+            QVERIFY(!Visible(dialog, "Command3"));
 
             // Text: the Form Text right before the tag; TYPE, NAME, SIZE.
             ChooseType(dialog, "Text");
-            QCOMPARE(Find<QPushButton>(*dialog, "Command3")->text(), QString("Insert Form &Input Line"));
-            D::clickAndType(dialog, "Text1", "Your name:");
-            D::clickAndType(dialog, "Nametxt", "who");
-            D::clickAndType(dialog, "Size", "20");
-            D::click(dialog, "Command3");
-            for (const char* box : kPanelBoxes) QVERIFY2(D::shown(dialog, box).isEmpty(), box);
+            QCOMPARE(Find<QPushButton>(dialog, "Command3")->text(), QString("Insert Form &Input Line"));
+            QVERIFY(Type(dialog, "Text1", "Your name:"));
+            QVERIFY(Type(dialog, "Nametxt", "who"));
+            QVERIFY(Type(dialog, "Size", "20"));
+            QVERIFY(Click(dialog, "Command3"));
+            for (const char* box : kPanelBoxes) QVERIFY2(Shown(dialog, box).isEmpty(), box);
 
             // Checkbox: the Form Text after the field.
             ChooseType(dialog, "Checkbox");
-            D::clickAndType(dialog, "Text1", "Science");
-            D::clickAndType(dialog, "Nametxt", "likes");
-            D::clickAndType(dialog, "Value", "sci");
-            Tick(dialog, "CheckedVal");
-            D::click(dialog, "Command3");
-            QVERIFY(!Find<QCheckBox>(*dialog, "CheckedVal")->isChecked());
+            QVERIFY(Type(dialog, "Text1", "Science"));
+            QVERIFY(Type(dialog, "Nametxt", "likes"));
+            QVERIFY(Type(dialog, "Value", "sci"));
+            QVERIFY(Tick(dialog, "CheckedVal"));
+            QVERIFY(Click(dialog, "Command3"));
+            QVERIFY(!Find<QCheckBox>(dialog, "CheckedVal")->isChecked());
 
             // Textarea with no Value: an empty line inside, two spaces before NAME.
             ChooseType(dialog, "Textarea");
-            D::clickAndType(dialog, "Nametxt", "addr");
-            D::clickAndType(dialog, "Text4", "4");
-            D::clickAndType(dialog, "Text5", "30");
-            D::click(dialog, "Command3");
+            QVERIFY(Type(dialog, "Nametxt", "addr"));
+            QVERIFY(Type(dialog, "Text4", "4"));
+            QVERIFY(Type(dialog, "Text5", "30"));
+            QVERIFY(Click(dialog, "Command3"));
 
             // Select: start tag, two options, done.
             ChooseType(dialog, "Select");
-            D::clickAndType(dialog, "Nametxt", "cake");
-            Tick(dialog, "Check3");
-            D::click(dialog, "Command3");
-            QVERIFY(!Shown(dialog, "Command3"));
-            QVERIFY(!Shown(dialog, "Nametxt"));
-            QVERIFY(!Shown(dialog, "Check3"));
+            QVERIFY(Type(dialog, "Nametxt", "cake"));
+            QVERIFY(Tick(dialog, "Check3"));
+            QVERIFY(Click(dialog, "Command3"));
+            QVERIFY(!Visible(dialog, "Command3"));
+            QVERIFY(!Visible(dialog, "Nametxt"));
+            QVERIFY(!Visible(dialog, "Check3"));
             QCOMPARE(FocusName(), QString("Maxlength"));
-            D::typeInFocus("Chocolate Cake");
-            D::click(dialog, "Command6");
+            QVERIFY(TypeInFocus("Chocolate Cake"));
+            QVERIFY(Click(dialog, "Command6"));
             QCOMPARE(FocusName(), QString("Maxlength"));
-            D::typeInFocus("Apple Pie");
-            D::clickAndType(dialog, "Src", "pie");
-            Tick(dialog, "CheckedVal");
-            D::click(dialog, "Command6");
-            QVERIFY(D::shown(dialog, "Src").isEmpty());
-            QVERIFY(!Find<QCheckBox>(*dialog, "CheckedVal")->isChecked());
-            D::click(dialog, "Command7");
-            QVERIFY(!Shown(dialog, "Command7"));
-            QVERIFY(!Shown(dialog, "Command3"));
+            QVERIFY(TypeInFocus("Apple Pie"));
+            QVERIFY(Type(dialog, "Src", "pie"));
+            QVERIFY(Tick(dialog, "CheckedVal"));
+            QVERIFY(Click(dialog, "Command6"));
+            QVERIFY(Shown(dialog, "Src").isEmpty());
+            QVERIFY(!Find<QCheckBox>(dialog, "CheckedVal")->isChecked());
+            QVERIFY(Click(dialog, "Command7"));
+            QVERIFY(!Visible(dialog, "Command7"));
+            QVERIFY(!Visible(dialog, "Command3"));
 
             // Reset: capitals, no line break tag. Choosing a type brings the
             // insert button back.
             ChooseType(dialog, "Reset");
-            QVERIFY(Shown(dialog, "Command3"));
-            D::click(dialog, "Command3");
+            QVERIFY(Visible(dialog, "Command3"));
+            QVERIFY(Click(dialog, "Command3"));
 
-            D::click(dialog, "Command2");
+            QVERIFY(Click(dialog, "Command2"));
             closed = !dialog->isVisible();
         });
         QVERIFY(closed);
@@ -289,18 +279,18 @@ private slots:
         f.fromMenu([&](QWidget* dialog) {
             StartPost(dialog, "a.cgi");
             ChooseType(dialog, "Text");
-            D::clickAndType(dialog, "Text1", "Name:");
-            D::clickAndType(dialog, "Value", "v");
-            D::clickAndType(dialog, "Size", "5");
-            D::clickAndType(dialog, "Maxlength", "9");
+            QVERIFY(Type(dialog, "Text1", "Name:"));
+            QVERIFY(Type(dialog, "Value", "v"));
+            QVERIFY(Type(dialog, "Size", "5"));
+            QVERIFY(Type(dialog, "Maxlength", "9"));
             // Typed under another type, hidden now, emptied all the same.
             ChooseType(dialog, "Textarea");
-            D::clickAndType(dialog, "Text4", "3");
+            QVERIFY(Type(dialog, "Text4", "3"));
             ChooseType(dialog, "Text");
-            D::click(dialog, "Command3");
+            QVERIFY(Click(dialog, "Command3"));
             QCOMPARE(f.messages(), std::vector<std::string>{kRequiredAttributeMessage});
-            for (const char* box : kPanelBoxes) QVERIFY2(D::shown(dialog, box).isEmpty(), box);
-            D::click(dialog, "Command1");
+            for (const char* box : kPanelBoxes) QVERIFY2(Shown(dialog, box).isEmpty(), box);
+            QVERIFY(Click(dialog, "Command1"));
         });
         QCOMPARE(f.body(), std::string("<FORM METHOD=\"POST\" ACTION=\"a.cgi\">\r\n|"));
     }
@@ -311,13 +301,13 @@ private slots:
         f.fromMenu([&](QWidget* dialog) {
             StartPost(dialog, "a.cgi");
             ChooseType(dialog, "Select");
-            D::clickAndType(dialog, "Nametxt", "s");
-            D::pressInFocus(Qt::Key_Return);
+            QVERIFY(Type(dialog, "Nametxt", "s"));
+            QVERIFY(Press(Qt::Key_Return));
             QCOMPARE(FocusName(), QString("Maxlength"));
-            D::typeInFocus("One");
-            D::pressInFocus(Qt::Key_Return);
+            QVERIFY(TypeInFocus("One"));
+            QVERIFY(Press(Qt::Key_Return));
             // Refused: no option text. Nothing written, the focus stays.
-            D::pressInFocus(Qt::Key_Return);
+            QVERIFY(Press(Qt::Key_Return));
             QCOMPARE(f.messages(), std::vector<std::string>{kRequiredAttributeMessage});
             QCOMPARE(FocusName(), QString("Maxlength"));
         });
@@ -334,31 +324,31 @@ private slots:
             QCOMPARE(LabelText(dialog, "ValueMarker"), QString("Required"));
             QCOMPARE(LabelText(dialog, "CheckedMarker"), QString("Optional"));
             QCOMPARE(LabelText(dialog, "CheckedLabel"), QString("Checked:"));
-            QVERIFY(!Shown(dialog, "Size"));
-            QVERIFY(!Shown(dialog, "Src"));
-            QVERIFY(Shown(dialog, "Sample"));
+            QVERIFY(!Visible(dialog, "Size"));
+            QVERIFY(!Visible(dialog, "Src"));
+            QVERIFY(Visible(dialog, "Sample"));
 
             ChooseType(dialog, "Select");
             QCOMPARE(LabelText(dialog, "MaxlengthLabel"), QString("Option:"));
             QCOMPARE(LabelText(dialog, "CheckedLabel"), QString("Selected:"));
             QCOMPARE(LabelText(dialog, "SrcLabel"), QString("Value:"));
             QCOMPARE(LabelText(dialog, "MultipleLabel"), QString("Multiple:"));
-            QVERIFY(Shown(dialog, "Check3"));
-            QVERIFY(!Shown(dialog, "Value"));
-            QVERIFY(Shown(dialog, "Command6"));
-            QVERIFY(Shown(dialog, "Command7"));
+            QVERIFY(Visible(dialog, "Check3"));
+            QVERIFY(!Visible(dialog, "Value"));
+            QVERIFY(Visible(dialog, "Command6"));
+            QVERIFY(Visible(dialog, "Command7"));
 
             ChooseType(dialog, "Image");
             QCOMPARE(LabelText(dialog, "SrcLabel"), QString("Src:"));
             QCOMPARE(LabelText(dialog, "MaxlengthLabel"), QString("MaxLength:"));
             QCOMPARE(LabelText(dialog, "SrcMarker"), QString("Required"));
-            QVERIFY(!Shown(dialog, "Text1"));
-            QVERIFY(!Shown(dialog, "Command6"));
-            QVERIFY(!Shown(dialog, "Sample"));
+            QVERIFY(!Visible(dialog, "Text1"));
+            QVERIFY(!Visible(dialog, "Command6"));
+            QVERIFY(!Visible(dialog, "Sample"));
 
             ChooseType(dialog, "Submit");
             QCOMPARE(LabelText(dialog, "NameMarker"), QString("Optional"));
-            QVERIFY(Shown(dialog, "Sample"));
+            QVERIFY(Visible(dialog, "Sample"));
         });
     }
 
@@ -385,15 +375,15 @@ private slots:
                 shown = true;
                 QCOMPARE(dialog->objectName(), QString("FormStuff"));
                 QCOMPARE(dialog->windowTitle(), QString("Form Elements"));
-                QCOMPARE(Find<QPushButton>(*dialog, "Command3")->text(), QString("Insert Form &Element"));
-                QCOMPARE(Find<QPushButton>(*dialog, "Command2")->text(), QString("&Done"));
+                QCOMPARE(Find<QPushButton>(dialog, "Command3")->text(), QString("Insert Form &Element"));
+                QCOMPARE(Find<QPushButton>(dialog, "Command2")->text(), QString("&Done"));
                 QVERIFY(!dialog->findChild<QComboBox*>("Combo1"));
                 const std::pair<const char*, const char*> fills[] = {
                     {"Text1", "T"}, {"Nametxt", "n"}, {"Value", "v"}, {"Src", "s"}, {"Text4", "2"}, {"Text5", "2"}};
                 for (const auto& [box, text] : fills)
-                    if (Shown(dialog, box)) D::clickAndType(dialog, box, text);
-                D::click(dialog, "Command3");
-                D::click(dialog, "Command2");
+                    if (Visible(dialog, box)) QVERIFY(Type(dialog, box, text));
+                QVERIFY(Click(dialog, "Command3"));
+                QVERIFY(Click(dialog, "Command2"));
                 QVERIFY(!dialog->isVisible());
             });
             QVERIFY2(shown, c.command);
@@ -410,9 +400,9 @@ private slots:
             QCOMPARE(LabelText(dialog, "FormTextLabel"),
                      QString("Form Text (text to accompany/precede the Form element):"));
             QCOMPARE(FocusName(), QString("Nametxt"));
-            D::click(dialog, "Command3");
+            QVERIFY(Click(dialog, "Command3"));
             QCOMPARE(f.messages(), std::vector<std::string>{kRequiredAttributeMessage});
-            D::click(dialog, "Command1");
+            QVERIFY(Click(dialog, "Command1"));
             QVERIFY(!dialog->isVisible());
         });
         QCOMPARE(f.body(), std::string("|"));
@@ -421,12 +411,12 @@ private slots:
     void helpButtonAndF1OpenTheHelp() {
         FormApp f;
         f.fromToolbar("FormStuffRadio", [&](QWidget* dialog) {
-            D::click(dialog, "SSCommand1");
-            D::clickInto(dialog, "Nametxt");
-            D::pressInFocus(Qt::Key_F1);
+            QVERIFY(Click(dialog, "SSCommand1"));
+            QVERIFY(ClickInto(dialog, "Nametxt"));
+            QVERIFY(Press(Qt::Key_F1));
         });
         QCOMPARE(f.app.help.topics.size(), std::size_t(2));
-        f.fromMenu([&](QWidget*) { D::pressInFocus(Qt::Key_F1); });
+        f.fromMenu([&](QWidget*) { QVERIFY(Press(Qt::Key_F1)); });
         QCOMPARE(f.app.help.topics.size(), std::size_t(3));
     }
 };

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -22,7 +23,7 @@
 #include "makers/ui/frame_properties_dialog.h"
 #include "makers/ui/frame_template_dialog.h"
 #include "makers/ui/frames_chooser.h"
-#include "support/ui_fixture.h"
+#include "support/ui_driver.h"
 
 using namespace quillane;
 using namespace quillane::testing;
@@ -76,15 +77,7 @@ void ChooseFrameMaker(UiTestApp& app) {
 
 // Focus into a scroll bar by a click on its handle, which leaves it where it
 // is, then the keys a person would press.
-// A dialog just shown takes the keyboard once the application has seen it
-// become active.
-void WaitUntilActive(QWidget& dialog) {
-    if (!dialog.isActiveWindow()) dialog.activateWindow();
-    QTRY_VERIFY(dialog.isActiveWindow());
-}
-
 void SetScrollBar(QWidget& dialog, const char* name, int value) {
-    WaitUntilActive(dialog);
     auto* bar = Find<QScrollBar>(dialog, name);
     QStyleOptionSlider option;
     option.initFrom(bar);
@@ -96,15 +89,15 @@ void SetScrollBar(QWidget& dialog, const char* name, int value) {
     option.pageStep = bar->pageStep();
     option.singleStep = bar->singleStep();
     const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, handle.center());
+    QVERIFY(ClickAt(bar, handle.center()));
     QCOMPARE(QApplication::focusWidget(), bar);
     QCOMPARE(bar->value(), 0);
     // Down and Page Down move a row line down, Right a column line right.
     if (bar->orientation() == Qt::Vertical) {
-        for (int i = 0; i < value / 10; ++i) DialogDriver::pressInFocus(Qt::Key_PageDown);
-        for (int i = 0; i < value % 10; ++i) DialogDriver::pressInFocus(Qt::Key_Down);
+        for (int i = 0; i < value / 10; ++i) QVERIFY(Press(Qt::Key_PageDown));
+        for (int i = 0; i < value % 10; ++i) QVERIFY(Press(Qt::Key_Down));
     } else {
-        for (int i = 0; i < value; ++i) DialogDriver::pressInFocus(Qt::Key_Right);
+        for (int i = 0; i < value; ++i) QVERIFY(Press(Qt::Key_Right));
     }
     QCOMPARE(bar->value(), value);
 }
@@ -116,8 +109,7 @@ QString Url(int frame) {
 
 void ChooseLayout(FrameTemplateDialog& dialog, int row) {
     auto* list = Find<QListWidget>(dialog, "List1");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(list->item(row)).center());
+    QVERIFY(ClickAt(list->viewport(), list->visualItemRect(list->item(row)).center()));
     QCOMPARE(list->currentRow(), row);
 }
 
@@ -156,7 +148,7 @@ private slots:
                     const QByteArray name = "Combo1(" + QByteArray::number(f) + ")";
                     const bool used = TemplateUses(layout, static_cast<TemplateFrame>(f));
                     QCOMPARE(Find<QWidget>(dialog, name.constData())->isVisible(), used);
-                    if (used) DialogDriver::clickAndType(&dialog, name.constData(), Url(f));
+                    if (used) QVERIFY(Type(&dialog, name.constData(), Url(f)));
                 }
                 Click(dialog, "Command1");
                 QCOMPARE(Find<QPushButton>(dialog, "Command1")->text(), QString("Done"));
@@ -181,8 +173,8 @@ private slots:
         WhenShown<FrameTemplateDialog> fill([&](FrameTemplateDialog& dialog) {
             ChooseLayout(dialog, 3);  // side menu and main
             Click(dialog, "Command1");
-            DialogDriver::clickAndType(&dialog, "Combo1(3)", "side.htm");
-            DialogDriver::pressInFocus(Qt::Key_Return);
+            QVERIFY(Type(&dialog, "Combo1(3)", "side.htm"));
+            QVERIFY(Press(Qt::Key_Return));
             QCOMPARE(dialog.step(), 3);
             Click(dialog, "Command2");
             QCOMPARE(dialog.step(), 2);
@@ -191,7 +183,7 @@ private slots:
             QCOMPARE(dialog.step(), 1);
             QVERIFY(!Find<QPushButton>(dialog, "Command2")->isEnabled());
             QCOMPARE(dialog.urls()[3], std::string("side.htm"));
-            QTest::keyClick(&dialog, Qt::Key_F1);
+            QVERIFY(Press(Qt::Key_F1));
             QCOMPARE(app.help.topics, std::vector<int>{0});
             Click(dialog, "Command3");
         });
@@ -206,7 +198,7 @@ private slots:
         app.dialogs.fileAnswers = {app.files.folder() + "frames/main.htm"};
         WhenShown<FramesChooser> choose([](FramesChooser& chooser) { Click(chooser, "Command2"); });
         WhenShown<FrameTemplateDialog> fill([&](FrameTemplateDialog& dialog) {
-            WaitUntilActive(dialog);
+            QVERIFY(Activate(&dialog));
             Click(dialog, "Command1");
             Click(dialog, "Browse(1)");
             QCOMPARE(QApplication::focusWidget(), Find<QComboBox>(dialog, "Combo1(1)"));
@@ -227,13 +219,13 @@ private slots:
         int framesEntered = 0;
         WhenShown<FramePropertiesDialog> properties([&](FramePropertiesDialog& dialog) {
             QCOMPARE(dialog.windowTitle(), QString("Frame Properties"));
-            WaitUntilActive(dialog);
+            QVERIFY(Activate(&dialog));
             for (int k = 1; k <= 9; ++k) {
                 QCOMPARE(Find<QLabel>(dialog, "Label5")->text(), "Frame " + QString::number(k));
                 QCOMPARE(Find<LayoutPreview>(dialog, "Picture2")->currentFrame(), k);
                 QCOMPARE(QApplication::focusWidget(), Find<QComboBox>(dialog, "Combo1"));
-                DialogDriver::typeInFocus("p" + QString::number(k) + ".htm");
-                DialogDriver::clickAndType(&dialog, "Text1", "f" + QString::number(k));
+                QVERIFY(TypeInFocus("p" + QString::number(k) + ".htm"));
+                QVERIFY(Type(&dialog, "Text1", "f" + QString::number(k)));
                 Click(dialog, "Command1");
                 ++framesEntered;
             }
@@ -246,7 +238,7 @@ private slots:
             SetScrollBar(dialog, "VScroll2", 30);
             SetScrollBar(dialog, "HScroll1", 25);
             SetScrollBar(dialog, "HScroll2", 60);
-            DialogDriver::clickAndType(&dialog, "Text1", "4");
+            QVERIFY(Type(&dialog, "Text1", "4"));
             Click(dialog, "Command2");
             QVERIFY(!dialog.isVisible());
         });
@@ -272,7 +264,7 @@ private slots:
             SetScrollBar(dialog, "HScroll2", 50);
             auto* border = Find<QCheckBox>(dialog, "Check1");
             // On the box itself: the check box is wider than its caption.
-            QTest::mouseClick(border, Qt::LeftButton, Qt::NoModifier, QPoint(border->height() / 2, border->height() / 2));
+            QVERIFY(Tick(&dialog, "Check1", false));
             QVERIFY(!border->isChecked());
             {
                 WhenShown<FramePropertiesDialog> cancel([](FramePropertiesDialog& props) {
@@ -283,26 +275,26 @@ private slots:
             }
             stillOpen = dialog.isVisible();
             WhenShown<FramePropertiesDialog> enter([](FramePropertiesDialog& props) {
-                WaitUntilActive(props);
-                DialogDriver::typeInFocus("a.htm");
+                QVERIFY(Activate(&props));
+                QVERIFY(TypeInFocus("a.htm"));
                 // From the name box the Tab key leads to the Scrollbars list.
                 auto* scrolling = Find<QComboBox>(props, "Combo2");
                 QCOMPARE(scrolling->currentText(), QString());
-                DialogDriver::clickInto(&props, "Text1");
-                DialogDriver::pressInFocus(Qt::Key_Tab);
+                QVERIFY(ClickInto(&props, "Text1"));
+                QVERIFY(Press(Qt::Key_Tab));
                 QCOMPARE(QApplication::focusWidget(), scrolling);
-                DialogDriver::pressInFocus(Qt::Key_Down);
+                QVERIFY(Press(Qt::Key_Down));
                 QCOMPARE(scrolling->currentText(), QString("Auto"));
-                DialogDriver::clickAndType(&props, "Text4", "3");
-                DialogDriver::pressInFocus(Qt::Key_Return);
+                QVERIFY(Type(&props, "Text4", "3"));
+                QVERIFY(Press(Qt::Key_Return));
                 QCOMPARE(Find<QLabel>(props, "Label5")->text(), QString("Frame 2"));
-                QCOMPARE(DialogDriver::shown(&props, "Combo1"), QString());
-                QCOMPARE(DialogDriver::shown(&props, "Text4"), QString("3"));
-                DialogDriver::clickAndType(&props, "Text1", "right");
-                DialogDriver::pressInFocus(Qt::Key_Return);
+                QCOMPARE(Shown(&props, "Combo1"), QString());
+                QCOMPARE(Shown(&props, "Text4"), QString("3"));
+                QVERIFY(Type(&props, "Text1", "right"));
+                QVERIFY(Press(Qt::Key_Return));
             });
-            DialogDriver::clickAndType(&dialog, "Text1", "2");
-            DialogDriver::pressInFocus(Qt::Key_Return);
+            QVERIFY(Type(&dialog, "Text1", "2"));
+            QVERIFY(Press(Qt::Key_Return));
             QVERIFY(enter.shown());
         });
         ChooseFrameMaker(app);
