@@ -247,7 +247,9 @@ private slots:
         QCOMPARE(framesEntered, 9);
         QCOMPARE(app.editor().text(), PageWith(app, Golden("layout_3x3.htm")));
         QVERIFY(app.slot(app.active()->slot()).modified);
-        QCOMPARE(app.ctx.undoText, Page(app));
+        const auto& undo = app.slot(app.active()->slot()).undo;
+        QVERIFY(undo.has_value());
+        QCOMPARE(undo->text, Page(app));
     }
 
     // No line: the message, the dialog stays. A cancelled Frame Properties
