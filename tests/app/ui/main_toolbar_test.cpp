@@ -191,11 +191,11 @@ private slots:
         QVERIFY(app.activate());
         Select(app, "Home", 0, 4);
         QString opened;
-        DialogDriver::RunModal([&] { QTest::mouseClick(Button(app, "SSCommand18"), Qt::LeftButton); },
+        RunModal([&] { QTest::mouseClick(Button(app, "SSCommand18"), Qt::LeftButton); },
                                [&](QWidget* d) {
                                    opened = d->objectName();
-                                   DialogDriver::type(d, "httpsite", "a.html");
-                                   DialogDriver::click(d, "LtextOK");
+                                   QVERIFY(Type(d, "httpsite", "a.html"));
+                                   QVERIFY(Click(d, "LtextOK"));
                                });
         QCOMPARE(opened, QString("LINKTEXT"));
         QCOMPARE(app.editor().text(), std::string("<A HREF=\"a.html\">Home</A>"));
@@ -262,12 +262,12 @@ private slots:
         // New: the page-properties dialog opens in new-page mode over the new page.
         app.ctx.builders.pageTitle = "Home";
         bool sawDialog = false;
-        DialogDriver::RunModal([&] { QTest::mouseClick(Button(app, "SSCommand13"), Qt::LeftButton); },
+        RunModal([&] { QTest::mouseClick(Button(app, "SSCommand13"), Qt::LeftButton); },
                                [&](QWidget* d) {
                                    sawDialog = true;
                                    QCOMPARE(d->objectName(), QString("BGCOLOR"));
                                    QVERIFY(app.ctx.newPageMode);
-                                   DialogDriver::click(d, "Command1");
+                                   QVERIFY(Click(d, "Command1"));
                                });
         QVERIFY(sawDialog);
         QVERIFY(!app.ctx.newPageMode);
