@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/command_table.h"
+#include "app/toolbar_buttons.h"
 #include "builders/simple_tags.h"
 #include "editor/document_lifecycle.h"
 #include "support/fakes.h"
@@ -194,8 +195,15 @@ void ExpectRowInsertsItsText(const FixedRow& row, bool fromMenu) {
     SCOPED_TRACE(row.name);
     const std::string open(row.open);
     const std::string close(row.close);
+    // A button runs the command its row in the toolbar table names.
+    std::string command(row.name);
+    if (!fromMenu) {
+        const ToolbarButton* button = FindToolbarButton(row.name);
+        ASSERT_NE(button, nullptr);
+        command = std::string(button->command);
+    }
     auto run = [&](Fixture& f) {
-        EXPECT_TRUE(f.commands.run(row.name, f.app.ctx, fromMenu ? f.app.active() : nullptr));
+        EXPECT_TRUE(f.commands.run(command, f.app.ctx, fromMenu ? f.app.active() : nullptr));
         return MarkedText(f.app.editor());
     };
     {

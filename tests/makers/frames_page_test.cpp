@@ -155,7 +155,7 @@ TEST(BrowseFrameFile, RelativeLowerCaseReferenceAndTheFolderRemembered) {
     TestApp app;
     app.ctx.settings.ImageDirectory = "/site/img/";
     FakeDocumentView& view = dynamic_cast<FakeDocumentView&>(NewDocument(app.ctx));
-    view.setCaption("/site/pages/index.htm");
+    view.setPath("/site/pages/index.htm");
     app.dialogs.fileAnswers = {"/site/pages/frames/top.htm", std::nullopt};
     EXPECT_EQ(BrowseFrameFile(app.ctx), std::optional<std::string>("frames/top.htm"));
     ASSERT_EQ(app.dialogs.fileRequests.size(), 1u);

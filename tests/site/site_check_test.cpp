@@ -190,12 +190,11 @@ TEST(SiteCheckTest, StopKeepsWhatWasDone) {
 }
 
 TEST(SiteCheckTest, ReportsThatCannotBeWrittenAreSaid) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes anywhere";
+    // A folder where a report belongs cannot be written, whoever runs the check.
     TempFolder dir;
-    std::filesystem::create_directories(dir.path("ro"));
-    dir.write("ro/index.htm", "<A HREF=\"gone.htm\">x</A>");
-    chmod(dir.path("ro").c_str(), 0555);
-    const std::string site = dir.path("ro") + "/";
+    std::filesystem::create_directories(dir.path("BrokenLinks.txt"));
+    dir.write("index.htm", "<A HREF=\"gone.htm\">x</A>");
+    const std::string site = dir.folder();
     SiteCheckResult result = SiteCheck(site + "index.htm", site);
     EXPECT_EQ(result.rows.size(), 1u);
     EXPECT_NE(result.reportError, "");
