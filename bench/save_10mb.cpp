@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     bench::WindowApp app(folder.path);
     if (!bench::Activate(app.window)) Fail("the main window did not become active");
     if (!OpenDocumentFile(app.ctx, path)) Fail("the page did not open");
-    Form2* form = app.window.activeForm();
+    DocumentWindow* form = app.window.activeForm();
     QAction* save = form->menus().action("FileSave");
     if (!save) Fail("no File > Save");
 

@@ -53,7 +53,7 @@ struct WindowApp : testing::UiTestApp {
 
     // Closes the active document window without asking about changes.
     void closeActive() {
-        Form2* form = window.activeForm();
+        DocumentWindow* form = window.activeForm();
         if (!form) return;
         form->document().modified = false;
         window.closeDocumentWindow(*form);

@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName("quillane");
     QApplication::setWindowIcon(QIcon::fromTheme("quillane"));
 
-    MDIForm1 window;
+    MainWindow window;
     QtMessageBoxes messages(&window);
     QtFileDialogs dialogs(&window);
     FileSettingsBackend store(SettingsFilePath());

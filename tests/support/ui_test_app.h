@@ -62,7 +62,7 @@ struct UiTestApp {
         return QTest::qWaitFor([this] { return QApplication::focusWidget() == &editor(); }, 2000);
     }
 
-    Form2* active() { return window.activeForm(); }
+    DocumentWindow* active() { return window.activeForm(); }
     QsciEditorControl& editor() { return active()->editorControl(); }
     // The document of the window in slot n.
     Document& slot(int n) {
@@ -75,7 +75,7 @@ struct UiTestApp {
         for (DocumentView* v : window.documentWindows()) out.push_back(v->caption());
         return out;
     }
-    QMdiSubWindow* subWindowOf(Form2* form) { return qobject_cast<QMdiSubWindow*>(form->parentWidget()); }
+    QMdiSubWindow* subWindowOf(DocumentWindow* form) { return qobject_cast<QMdiSubWindow*>(form->parentWidget()); }
 
     ScopedCurrentFolder restoreFolder;
     TempFolder files;
@@ -86,7 +86,7 @@ struct UiTestApp {
     MemoryClipboard clipboard;
     FixedClock clock;
     RecordingHelp help;
-    MDIForm1 window;
+    MainWindow window;
     QtFileDialogs realDialogs{&window};
     AppContext ctx;
     CommandTable commands;

@@ -38,7 +38,7 @@ QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 
 }  // namespace
 
-MainToolbar::MainToolbar(AppContext& ctx, const CommandTable& commands, MDIForm1& mainWindow)
+MainToolbar::MainToolbar(AppContext& ctx, const CommandTable& commands, MainWindow& mainWindow)
     : QWidget(&mainWindow), ctx_(ctx), commands_(commands), mainWindow_(mainWindow) {
     setObjectName("ToolbarContents");
     // A window narrower than the buttons cuts the row off rather than refuse
@@ -235,7 +235,7 @@ void MainToolbar::toggleToolbox() {
 }
 
 void MainToolbar::applyUserLevel() {
-    Form2* active = mainWindow_.activeForm();
+    DocumentWindow* active = mainWindow_.activeForm();
     if (!active) return;
     for (const ToolbarButton& row : ToolbarButtons()) {
         if (row.levelItem.empty()) continue;

@@ -13,7 +13,7 @@ namespace quillane {
 struct AppContext;
 struct ToolbarButton;
 class CommandTable;
-class MDIForm1;
+class MainWindow;
 
 // What the main window's toolbar (Picture1) holds: the main row of buttons
 // in two lines, the tab strip TabStrip1 with its six pages Picture4(0) ...
@@ -24,7 +24,7 @@ class MainToolbar : public QWidget {
     Q_OBJECT
 
 public:
-    MainToolbar(AppContext& ctx, const CommandTable& commands, MDIForm1& mainWindow);
+    MainToolbar(AppContext& ctx, const CommandTable& commands, MainWindow& mainWindow);
 
     QToolButton* button(const std::string& name) const;
     QTabWidget* tabStrip() const { return tabs_; }
@@ -52,7 +52,7 @@ private:
 
     AppContext& ctx_;
     const CommandTable& commands_;
-    MDIForm1& mainWindow_;
+    MainWindow& mainWindow_;
     QTabWidget* tabs_ = nullptr;
     QLabel* box_ = nullptr;
     QTimer* timer_ = nullptr;

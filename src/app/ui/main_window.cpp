@@ -36,7 +36,7 @@ constexpr int kFilePaneWidth = 2025;  // twips
 
 }  // namespace
 
-MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MDIForm1");
     setWindowTitle(kMainWindowCaption);
     // No toolbar and dock toggles on a right click: the bars are fixed parts.
@@ -49,7 +49,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     area_->viewport()->setMouseTracking(true);
     area_->viewport()->installEventFilter(this);
     setCentralWidget(area_);
-    connect(area_, &QMdiArea::subWindowActivated, this, &MDIForm1::onSubWindowActivated);
+    connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::onSubWindowActivated);
 
     // The menu bars of the documents and the window's own take turns here; a
     // hidden bar's shortcuts do not fire, so only the active window's do.
@@ -88,21 +88,21 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     });
 }
 
-MDIForm1::~MDIForm1() {
+MainWindow::~MainWindow() {
     // The documents go first, while this window is still whole; they report
     // nothing on the way.
     ctx_ = nullptr;
     area_->viewport()->removeEventFilter(this);
     disconnect(area_, nullptr, this, nullptr);
     // Closed windows not yet destroyed are among them.
-    for (Form2* form : area_->findChildren<Form2*>()) form->detach();
+    for (DocumentWindow* form : area_->findChildren<DocumentWindow*>()) form->detach();
     order_.clear();
     delete area_;
     area_ = nullptr;
     while (busyDepth_ > 0) setBusy(false);
 }
 
-void MDIForm1::attach(AppContext& ctx, const CommandTable& commands) {
+void MainWindow::attach(AppContext& ctx, const CommandTable& commands) {
     ctx_ = &ctx;
     commands_ = &commands;
     ownMenus_ = BuildMenuBar(MainMenuTree(), commands, ctx, nullptr, menuStack_);
@@ -114,20 +114,20 @@ void MDIForm1::attach(AppContext& ctx, const CommandTable& commands) {
     toolbar_->addWidget(mainToolbar_);
 }
 
-Form2* MDIForm1::formOf(DocumentView& view) const {
-    auto it = std::find_if(order_.begin(), order_.end(), [&](Form2* f) { return static_cast<DocumentView*>(f) == &view; });
+DocumentWindow* MainWindow::formOf(DocumentView& view) const {
+    auto it = std::find_if(order_.begin(), order_.end(), [&](DocumentWindow* f) { return static_cast<DocumentView*>(f) == &view; });
     return it == order_.end() ? nullptr : *it;
 }
 
-QMdiSubWindow* MDIForm1::subWindowOf(Form2* form) const {
+QMdiSubWindow* MainWindow::subWindowOf(DocumentWindow* form) const {
     return form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
 }
 
-DocumentView& MDIForm1::createDocumentWindow(int slot) {
-    auto* form = new Form2(*ctx_, *commands_, slot);
+DocumentView& MainWindow::createDocumentWindow(int slot) {
+    auto* form = new DocumentWindow(*ctx_, *commands_, slot);
     menuStack_->addWidget(form->menuBar());
     if (QMenu* windowMenu = form->menus().menu("Windowmenu")) AttachWindowList(*windowMenu, *area_);
-    connect(form, &Form2::closed, this, &MDIForm1::onFormClosed);
+    connect(form, &DocumentWindow::closed, this, &MainWindow::onFormClosed);
 
     auto* window = new QMdiSubWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -141,29 +141,29 @@ DocumentView& MDIForm1::createDocumentWindow(int slot) {
     return *form;
 }
 
-bool MDIForm1::closeDocumentWindow(DocumentView& view) {
+bool MainWindow::closeDocumentWindow(DocumentView& view) {
     QMdiSubWindow* window = subWindowOf(formOf(view));
     return window && window->close();
 }
 
-DocumentView* MDIForm1::activeDocument() { return activeForm(); }
+DocumentView* MainWindow::activeDocument() { return activeForm(); }
 
-Form2* MDIForm1::activeForm() const { return order_.empty() ? nullptr : order_.back(); }
+DocumentWindow* MainWindow::activeForm() const { return order_.empty() ? nullptr : order_.back(); }
 
-std::vector<DocumentView*> MDIForm1::documentWindows() {
-    std::vector<Form2*> bySlot = order_;
-    std::sort(bySlot.begin(), bySlot.end(), [](Form2* a, Form2* b) { return a->slot() < b->slot(); });
+std::vector<DocumentView*> MainWindow::documentWindows() {
+    std::vector<DocumentWindow*> bySlot = order_;
+    std::sort(bySlot.begin(), bySlot.end(), [](DocumentWindow* a, DocumentWindow* b) { return a->slot() < b->slot(); });
     return {bySlot.begin(), bySlot.end()};
 }
 
-void MDIForm1::activate(DocumentView& view) {
-    Form2* form = formOf(view);
+void MainWindow::activate(DocumentView& view) {
+    DocumentWindow* form = formOf(view);
     if (!form) return;
     area_->setActiveSubWindow(subWindowOf(form));
     bringToFront(form);
 }
 
-void MDIForm1::arrange(WindowArrangement how) {
+void MainWindow::arrange(WindowArrangement how) {
     switch (how) {
         case WindowArrangement::Cascade: area_->cascadeSubWindows(); break;
         case WindowArrangement::TileHorizontally:
@@ -204,33 +204,33 @@ void MDIForm1::arrange(WindowArrangement how) {
     }
 }
 
-void MDIForm1::setStatusText(StatusPanel panel, const std::string& text) {
+void MainWindow::setStatusText(StatusPanel panel, const std::string& text) {
     panels_->setPanelText(panel, QString::fromStdString(text));
 }
 
-void MDIForm1::addDocumentControl(QWidget* control) {
+void MainWindow::addDocumentControl(QWidget* control) {
     documentControls_.emplace_back(control);
     control->setEnabled(documentToolbarEnabled_);
 }
 
-void MDIForm1::setDocumentToolbarEnabled(bool enabled) {
+void MainWindow::setDocumentToolbarEnabled(bool enabled) {
     documentToolbarEnabled_ = enabled;
     for (const QPointer<QWidget>& control : documentControls_) {
         if (control) control->setEnabled(enabled);
     }
 }
 
-MainToolbar* MDIForm1::mainToolbar() const { return mainToolbar_.data(); }
+MainToolbar* MainWindow::mainToolbar() const { return mainToolbar_.data(); }
 
-void MDIForm1::hideToolTip() {
+void MainWindow::hideToolTip() {
     if (mainToolbar_) mainToolbar_->hideToolTip();
 }
 
-void MDIForm1::setUserButtonCaption(int number, const std::string& caption) {
+void MainWindow::setUserButtonCaption(int number, const std::string& caption) {
     if (mainToolbar_) mainToolbar_->setUserButtonCaption(number, QString::fromStdString(caption));
 }
 
-void MDIForm1::setBusy(bool busy) {
+void MainWindow::setBusy(bool busy) {
     if (busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         ++busyDepth_;
@@ -240,13 +240,13 @@ void MDIForm1::setBusy(bool busy) {
     }
 }
 
-void MDIForm1::setRecentEntry(int index, const std::string& caption, bool visible) {
+void MainWindow::setRecentEntry(int index, const std::string& caption, bool visible) {
     SetRecentMenuEntry(ownMenus_, index, caption, visible);
 }
 
-std::string MDIForm1::recentEntryCaption(int index) const { return RecentMenuEntryCaption(ownMenus_, index); }
+std::string MainWindow::recentEntryCaption(int index) const { return RecentMenuEntryCaption(ownMenus_, index); }
 
-TwipsRect MDIForm1::geometry() const {
+TwipsRect MainWindow::geometry() const {
     // The frame's size is the window manager's business and only known once
     // it has framed the window; the corner and the inner size are what move
     // and resize take back.
@@ -255,20 +255,20 @@ TwipsRect MDIForm1::geometry() const {
             PixelsToTwipsY(*this, height())};
 }
 
-void MDIForm1::setGeometry(const TwipsRect& rect) {
+void MainWindow::setGeometry(const TwipsRect& rect) {
     // Before the window is first shown Qt asks the window manager to put the
     // frame's corner here; later it adds the frame it knows.
     move(TwipsToPixelsX(*this, rect.left), TwipsToPixelsY(*this, rect.top));
     resize(TwipsToPixelsX(*this, rect.width), TwipsToPixelsY(*this, rect.height));
 }
 
-void MDIForm1::showMainWindow() { show(); }
+void MainWindow::showMainWindow() { show(); }
 
-int MDIForm1::screenWidthTwips() const { return PixelsToTwipsX(*this, screen()->geometry().width()); }
+int MainWindow::screenWidthTwips() const { return PixelsToTwipsX(*this, screen()->geometry().width()); }
 
-int MDIForm1::screenHeightTwips() const { return PixelsToTwipsY(*this, screen()->geometry().height()); }
+int MainWindow::screenHeightTwips() const { return PixelsToTwipsY(*this, screen()->geometry().height()); }
 
-std::vector<TwipsRect> MDIForm1::screenAreasTwips() const {
+std::vector<TwipsRect> MainWindow::screenAreasTwips() const {
     QList<QScreen*> screens = QGuiApplication::screens();
     // The primary screen first.
     std::stable_partition(screens.begin(), screens.end(), [](QScreen* s) { return s == QGuiApplication::primaryScreen(); });
@@ -281,11 +281,11 @@ std::vector<TwipsRect> MDIForm1::screenAreasTwips() const {
     return areas;
 }
 
-std::string MDIForm1::programFolder() const { return ProgramFolder().toStdString(); }
+std::string MainWindow::programFolder() const { return ProgramFolder().toStdString(); }
 
-QMenuBar* MDIForm1::currentMenuBar() const { return qobject_cast<QMenuBar*>(menuStack_->currentWidget()); }
+QMenuBar* MainWindow::currentMenuBar() const { return qobject_cast<QMenuBar*>(menuStack_->currentWidget()); }
 
-void MDIForm1::bringToFront(Form2* form) {
+void MainWindow::bringToFront(DocumentWindow* form) {
     auto it = std::find(order_.begin(), order_.end(), form);
     if (it == order_.end()) return;
     order_.erase(it);
@@ -293,15 +293,15 @@ void MDIForm1::bringToFront(Form2* form) {
     showActiveMenuBar();
 }
 
-void MDIForm1::showActiveMenuBar() {
-    Form2* active = activeForm();
+void MainWindow::showActiveMenuBar() {
+    DocumentWindow* active = activeForm();
     QWidget* bar = active ? active->menuBar() : ownMenus_.bar;
     if (bar) menuStack_->setCurrentWidget(bar);
 }
 
-void MDIForm1::onSubWindowActivated(QMdiSubWindow* window) {
+void MainWindow::onSubWindowActivated(QMdiSubWindow* window) {
     if (!window || !ctx_) return;
-    Form2* form = qobject_cast<Form2*>(window->widget());
+    DocumentWindow* form = qobject_cast<DocumentWindow*>(window->widget());
     if (!form || std::find(order_.begin(), order_.end(), form) == order_.end()) return;
     bringToFront(form);
     OnDocumentActivated(*ctx_, *form);
@@ -309,7 +309,7 @@ void MDIForm1::onSubWindowActivated(QMdiSubWindow* window) {
     if (mainToolbar_) QTimer::singleShot(0, mainToolbar_, &MainToolbar::applyUserLevel);
 }
 
-void MDIForm1::onFormClosed(Form2* form) {
+void MainWindow::onFormClosed(DocumentWindow* form) {
     auto it = std::find(order_.begin(), order_.end(), form);
     if (it == order_.end()) return;
     order_.erase(it);
@@ -318,7 +318,7 @@ void MDIForm1::onFormClosed(Form2* form) {
     if (ctx_) DocumentWindowClosed(*ctx_, form->slot());
 }
 
-void MDIForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (ctx_ && !CloseMainWindow(*ctx_)) {
         event->ignore();
         return;
@@ -326,11 +326,11 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The pointer over the client area's own background hands the keyboard to
     // the active document's editor.
     if (area_ && watched == area_->viewport() && event->type() == QEvent::MouseMove) {
-        if (Form2* form = activeForm()) form->editor().setFocus();
+        if (DocumentWindow* form = activeForm()) form->editor().setFocus();
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -17,7 +17,7 @@ namespace quillane {
 
 struct AppContext;
 class CommandTable;
-class Form2;
+class DocumentWindow;
 class MainToolbar;
 class StatusPanels;
 
@@ -26,12 +26,12 @@ class StatusPanels;
 // and, in between, the client area holding the document windows (Form2),
 // always maximized. While a document window is active its menu bar is the
 // one shown; with none open the window shows its own small menu.
-class MDIForm1 : public QMainWindow, public Shell {
+class MainWindow : public QMainWindow, public Shell {
     Q_OBJECT
 
 public:
-    explicit MDIForm1(QWidget* parent = nullptr);
-    ~MDIForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The program state and the commands the windows run; once, before the
     // start sequence. The context must outlive the window's documents.
@@ -63,7 +63,7 @@ public:
     std::string programFolder() const override;
 
     // The active document window, or nullptr.
-    Form2* activeForm() const;
+    DocumentWindow* activeForm() const;
     // The menu bar on show: the active document's, or the window's own.
     QMenuBar* currentMenuBar() const;
     QMenuBar* ownMenuBar() const { return ownMenus_.bar; }
@@ -86,12 +86,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Form2* formOf(DocumentView& view) const;
-    QMdiSubWindow* subWindowOf(Form2* form) const;
+    DocumentWindow* formOf(DocumentView& view) const;
+    QMdiSubWindow* subWindowOf(DocumentWindow* form) const;
     void onSubWindowActivated(QMdiSubWindow* window);
-    void onFormClosed(Form2* form);
+    void onFormClosed(DocumentWindow* form);
     // Puts the window at the top of the activation order and shows its menu.
-    void bringToFront(Form2* form);
+    void bringToFront(DocumentWindow* form);
     void showActiveMenuBar();
 
     AppContext* ctx_ = nullptr;
@@ -106,7 +106,7 @@ private:
     StatusPanels* panels_ = nullptr;
 
     // The open document windows, the most recently active last.
-    std::vector<Form2*> order_;
+    std::vector<DocumentWindow*> order_;
     std::vector<QPointer<QWidget>> documentControls_;
     bool documentToolbarEnabled_ = false;
     int busyDepth_ = 0;

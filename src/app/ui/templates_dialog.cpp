@@ -15,7 +15,7 @@
 
 namespace quillane {
 
-Templates::Templates(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+TemplatesDialog::TemplatesDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("Templates");
     setWindowTitle("New");
     setModal(true);
@@ -40,8 +40,8 @@ Templates::Templates(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(c
     layout->addWidget(list_);
     layout->addLayout(buttons);
 
-    connect(ok, &QPushButton::clicked, this, &Templates::openSelected);
-    connect(list_, &QListWidget::itemDoubleClicked, this, &Templates::openSelected);
+    connect(ok, &QPushButton::clicked, this, &TemplatesDialog::openSelected);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &TemplatesDialog::openSelected);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Centred on the screen, not on the main window.
@@ -50,7 +50,7 @@ Templates::Templates(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(c
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
-void Templates::openSelected() {
+void TemplatesDialog::openSelected() {
     QListWidgetItem* chosen = list_->currentItem();
     std::string name = chosen && chosen->isSelected() ? chosen->data(Qt::UserRole).toByteArray().toStdString() : std::string();
     OpenTemplate(ctx_, name);

@@ -11,11 +11,11 @@ struct AppContext;
 // Templates, the New dialog: the templates of the program folder in the list
 // File1; OK (Command1) or a double-click opens the chosen one as a new
 // untitled document, Cancel (Command2) closes.
-class Templates : public QDialog {
+class TemplatesDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Templates(AppContext& ctx, QWidget* parent = nullptr);
+    explicit TemplatesDialog(AppContext& ctx, QWidget* parent = nullptr);
 
     QListWidget* list() const { return list_; }
 

@@ -23,9 +23,9 @@
 
 namespace quillane {
 
-void RegisterUiCommands(CommandTable& table, AppContext& ctx, MDIForm1& mainWindow) {
+void RegisterUiCommands(CommandTable& table, AppContext& ctx, MainWindow& mainWindow) {
     table.add("mnuNewFile", [&mainWindow](AppContext& ctx, DocumentView*) {
-        Templates dialog(ctx, &mainWindow);
+        TemplatesDialog dialog(ctx, &mainWindow);
         dialog.exec();
     });
     // Closing the main window closes every document first and may be

@@ -22,7 +22,7 @@ QStringList LoopItems() { return Numbers(1, 10) << "Infinite Loop"; }
 
 }  // namespace
 
-Video::Video(AppContext& ctx, QWidget* parent) : ImageDialogBase(ctx, parent) {
+AdvancedImageDialog::AdvancedImageDialog(AppContext& ctx, QWidget* parent) : ImageDialogBase(ctx, parent) {
     setObjectName("Video");
     setWindowTitle("Advanced Inline Image");
 
@@ -80,15 +80,15 @@ Video::Video(AppContext& ctx, QWidget* parent) : ImageDialogBase(ctx, parent) {
         mapNameLabel_->setEnabled(on);
         mapName_->setEnabled(on);
     });
-    connect(video.button, &QAbstractButton::clicked, this, &Video::browseVideo);
-    connect(ok, &QPushButton::clicked, this, &Video::ok);
+    connect(video.button, &QAbstractButton::clicked, this, &AdvancedImageDialog::browseVideo);
+    connect(ok, &QPushButton::clicked, this, &AdvancedImageDialog::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     for (QWidget* box : {static_cast<QWidget*>(videoFile_), static_cast<QWidget*>(start_),
                          static_cast<QWidget*>(loop_), static_cast<QWidget*>(controls_)})
         RunOnEnter(box, [this] { this->ok(); });
 }
 
-VideoFields Video::fields() const {
+VideoFields AdvancedImageDialog::fields() const {
     VideoFields f;
     f.videoFile = BoxBytes(videoFile_);
     f.loop = chosenLoop_;
@@ -100,7 +100,7 @@ VideoFields Video::fields() const {
     return f;
 }
 
-void Video::setFields(const VideoFields& f) {
+void AdvancedImageDialog::setFields(const VideoFields& f) {
     SetBoxBytes(videoFile_, f.videoFile);
     SetBoxBytes(loop_, f.loop);
     SetBoxBytes(start_, f.start);
@@ -112,10 +112,10 @@ void Video::setFields(const VideoFields& f) {
     isMap_->setChecked(f.isMap);
 }
 
-void Video::browseVideo() {
+void AdvancedImageDialog::browseVideo() {
     if (auto reference = BrowseFromImageFolder(ctx_, kVideoFilter, 2, false)) SetBoxBytes(videoFile_, *reference);
 }
 
-void Video::ok() { accept(); }
+void AdvancedImageDialog::ok() { accept(); }
 
 }  // namespace quillane

@@ -16,11 +16,11 @@ class EditableComboBox;
 // Advanced Inline Image (Video): an inline video clip and the image-map
 // attributes of the image being built. Opened modally from the image dialog,
 // which keeps it loaded (hidden) between openings and reads its fields.
-class Video : public ImageDialogBase {
+class AdvancedImageDialog : public ImageDialogBase {
     Q_OBJECT
 
 public:
-    Video(AppContext& ctx, QWidget* parent);
+    AdvancedImageDialog(AppContext& ctx, QWidget* parent);
 
     // The fields as OK reads them: the Loop and Start items last chosen from
     // their lists, whatever was typed into their boxes.

@@ -14,7 +14,7 @@
 
 namespace quillane {
 
-Applet::Applet(AppContext& ctx, DocumentView& view, QWidget* parent) : MultimediaDialogBase(ctx, view, parent) {
+AppletDialog::AppletDialog(AppContext& ctx, DocumentView& view, QWidget* parent) : MultimediaDialogBase(ctx, view, parent) {
     setObjectName("Applet");
     setWindowTitle("Java Applet");
 
@@ -59,13 +59,13 @@ Applet::Applet(AppContext& ctx, DocumentView& view, QWidget* parent) : Multimedi
                          static_cast<QWidget*>(vspace_), static_cast<QWidget*>(hspace_),
                          static_cast<QWidget*>(align_)})
         RunOnEnter(box, [this] { this->ok(); });
-    connect(align_, &QComboBox::activated, this, &Applet::alignChosen);
-    connect(ok, &QPushButton::clicked, this, &Applet::ok);
+    connect(align_, &QComboBox::activated, this, &AppletDialog::alignChosen);
+    connect(ok, &QPushButton::clicked, this, &AppletDialog::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     code_->setFocus();
 }
 
-void Applet::fillFromTag(std::string_view tagText) {
+void AppletDialog::fillFromTag(std::string_view tagText) {
     const AppletTagFields tag = AppletFieldsFromTag(tagText);
     SetBoxBytes(alt_, tag.fields.alt);
     SetBoxBytes(width_, tag.fields.width);
@@ -82,20 +82,20 @@ void Applet::fillFromTag(std::string_view tagText) {
     SetBoxBytes(hspace_, tag.fields.hspace);
 }
 
-AppletFields Applet::fields() const {
+AppletFields AppletDialog::fields() const {
     return {BoxBytes(code_),  BoxBytes(alt_),    BoxBytes(codebase_), BoxBytes(height_),
             BoxBytes(width_), BoxBytes(vspace_), BoxBytes(hspace_),   alignValue_};
 }
 
-void Applet::alignChosen(int index) {
+void AppletDialog::alignChosen(int index) {
     const QString item = align_->itemText(index);
     alignValue_ = AlignValue(item.toStdString());
     showPreview(item);
 }
 
-void Applet::showPreview(const QString& item) { preview_->showItem(item); }
+void AppletDialog::showPreview(const QString& item) { preview_->showItem(item); }
 
-void Applet::ok() {
+void AppletDialog::ok() {
     SaveUndoSnapshot(ctx_, view_);
     if (!insert(BuildAppletTag(fields()))) return;
     // A new applet gets its closing tag; an edited one keeps its own.
@@ -104,7 +104,7 @@ void Applet::ok() {
     accept();
 }
 
-Parametr::Parametr(AppContext& ctx, DocumentView& view, QWidget* parent) : MultimediaDialogBase(ctx, view, parent) {
+ParameterDialog::ParameterDialog(AppContext& ctx, DocumentView& view, QWidget* parent) : MultimediaDialogBase(ctx, view, parent) {
     setObjectName("Parametr");
     setWindowTitle("Applet Parameter");
 
@@ -122,19 +122,19 @@ Parametr::Parametr(AppContext& ctx, DocumentView& view, QWidget* parent) : Multi
     layout->addLayout(NewButtonRow({insertButton, done, help}), 2, 0, 1, 2);
 
     for (QLineEdit* box : {name_, value_}) RunOnEnter(box, [this] { insertParam(); });
-    connect(insertButton, &QPushButton::clicked, this, &Parametr::insertParam);
+    connect(insertButton, &QPushButton::clicked, this, &ParameterDialog::insertParam);
     connect(done, &QPushButton::clicked, this, &QDialog::reject);
     name_->setFocus();
 }
 
-void Parametr::setFields(const ParamFields& f) {
+void ParameterDialog::setFields(const ParamFields& f) {
     SetBoxBytes(name_, f.name);
     SetBoxBytes(value_, f.value);
 }
 
-ParamFields Parametr::fields() const { return {BoxBytes(name_), BoxBytes(value_)}; }
+ParamFields ParameterDialog::fields() const { return {BoxBytes(name_), BoxBytes(value_)}; }
 
-void Parametr::insertParam() {
+void ParameterDialog::insertParam() {
     SaveUndoSnapshot(ctx_, view_);
     insert(BuildParamTag(fields()));
 }

@@ -15,11 +15,11 @@ class AppletAlignPreview;
 // Java Applet (Applet): the opening APPLET tag replacing the selection and,
 // for a new applet, its closing tag on the next line with the caret after
 // it. Edited from a tag (EditTagMode), only the opening tag is replaced.
-class Applet : public MultimediaDialogBase {
+class AppletDialog : public MultimediaDialogBase {
     Q_OBJECT
 
 public:
-    Applet(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
+    AppletDialog(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
 
     // Edit Tag: the fields from an APPLET tag's text; its ALIGN value is
     // kept as written and shown in the list when it names an item.
@@ -45,11 +45,11 @@ private:
 
 // Applet Parameter (Parametr): "&Insert" writes one PARAM line and keeps the
 // dialog open with its fields; "&Done" closes it.
-class Parametr : public MultimediaDialogBase {
+class ParameterDialog : public MultimediaDialogBase {
     Q_OBJECT
 
 public:
-    Parametr(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
+    ParameterDialog(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
 
     void setFields(const ParamFields& fields);
     ParamFields fields() const;

@@ -13,7 +13,7 @@
 
 namespace quillane {
 
-Anchor1::Anchor1(AppContext& ctx, DocumentView& view, QWidget* parent) : LinkDialogBase(ctx, view, parent) {
+BookmarkDialog::BookmarkDialog(AppContext& ctx, DocumentView& view, QWidget* parent) : LinkDialogBase(ctx, view, parent) {
     setObjectName("Anchor1");
     setWindowTitle("Anchor");
 
@@ -42,18 +42,18 @@ Anchor1::Anchor1(AppContext& ctx, DocumentView& view, QWidget* parent) : LinkDia
     // With the text given, the name is what is left to type.
     (selection.empty() ? source_ : target_)->setFocus();
 
-    connect(ok, &QPushButton::clicked, this, &Anchor1::ok);
+    connect(ok, &QPushButton::clicked, this, &BookmarkDialog::ok);
 }
 
-BookmarkFields Anchor1::fields() const { return {LineEditBytes(source_), LineEditBytes(target_)}; }
+BookmarkFields BookmarkDialog::fields() const { return {LineEditBytes(source_), LineEditBytes(target_)}; }
 
-void Anchor1::ok() {
+void BookmarkDialog::ok() {
     saveUndoSnapshot();
     if (!finish(BuildBookmarkTag(fields()))) target_->setFocus();
 }
 
 void OpenBookmarkDialog(AppContext& ctx, DocumentView& view, QWidget* parent) {
-    Anchor1 dialog(ctx, view, parent);
+    BookmarkDialog dialog(ctx, view, parent);
     dialog.exec();
 }
 

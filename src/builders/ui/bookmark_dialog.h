@@ -11,11 +11,11 @@ struct BookmarkFields;
 // bookmark's name (Target), which takes the focus first when there was a
 // selection. OK (Command1) replaces the selection with the named anchor;
 // Cancel is Command2.
-class Anchor1 : public LinkDialogBase {
+class BookmarkDialog : public LinkDialogBase {
     Q_OBJECT
 
 public:
-    Anchor1(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
+    BookmarkDialog(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
 
     BookmarkFields fields() const;
 

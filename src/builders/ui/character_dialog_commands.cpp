@@ -3,7 +3,7 @@
 #include "app/app_context.h"
 #include "app/command_table.h"
 #include "builders/ui/dialog_commands.h"
-#include "builders/ui/format_char_dialog.h"
+#include "builders/ui/character_format_dialog.h"
 #include "builders/ui/special_characters_dialog.h"
 
 namespace quillane {

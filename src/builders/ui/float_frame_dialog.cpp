@@ -15,7 +15,7 @@
 
 namespace quillane {
 
-Float::Float(AppContext& ctx, DocumentView& view, QWidget* parent) : MultimediaDialogBase(ctx, view, parent) {
+FloatingFrameDialog::FloatingFrameDialog(AppContext& ctx, DocumentView& view, QWidget* parent) : MultimediaDialogBase(ctx, view, parent) {
     setObjectName("Float");
     setWindowTitle("Floating Frame");
 
@@ -72,12 +72,12 @@ Float::Float(AppContext& ctx, DocumentView& view, QWidget* parent) : MultimediaD
                          static_cast<QWidget*>(hspace_), static_cast<QWidget*>(vspace_),
                          static_cast<QWidget*>(altText_), static_cast<QWidget*>(src_), static_cast<QWidget*>(align_)})
         RunOnEnter(box, [this] { this->ok(); });
-    connect(ok, &QPushButton::clicked, this, &Float::ok);
+    connect(ok, &QPushButton::clicked, this, &FloatingFrameDialog::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     src_->setFocus();
 }
 
-FloatFields Float::fields() const {
+FloatFields FloatingFrameDialog::fields() const {
     FloatFields f;
     f.src = BoxBytes(src_);
     f.width = BoxBytes(width_);
@@ -91,7 +91,7 @@ FloatFields Float::fields() const {
     return f;
 }
 
-void Float::ok() {
+void FloatingFrameDialog::ok() {
     SaveUndoSnapshot(ctx_, view_);
     if (insert(BuildFloatingFrameTag(fields()))) accept();
 }

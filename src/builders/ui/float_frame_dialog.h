@@ -10,11 +10,11 @@ namespace quillane {
 
 // Floating Frame (Float): one IFRAME element with its alternative text,
 // replacing the selection.
-class Float : public MultimediaDialogBase {
+class FloatingFrameDialog : public MultimediaDialogBase {
     Q_OBJECT
 
 public:
-    Float(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
+    FloatingFrameDialog(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
     FloatFields fields() const;
 
 private:

@@ -23,7 +23,7 @@
 
 namespace quillane {
 
-LinkGraph::LinkGraph(AppContext& ctx, DocumentView& view, QWidget* parent)
+ImageDialog::ImageDialog(AppContext& ctx, DocumentView& view, QWidget* parent)
     : ImageDialogBase(ctx, parent), view_(view) {
     setObjectName("LinkGraph");
     setWindowTitle("Insert Inline Image");
@@ -106,17 +106,17 @@ LinkGraph::LinkGraph(AppContext& ctx, DocumentView& view, QWidget* parent)
 
     SetBoxBytes(file_, view_.editor().selText());
 
-    connect(ok, &QPushButton::clicked, this, &LinkGraph::ok);
+    connect(ok, &QPushButton::clicked, this, &ImageDialog::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(advanced, &QPushButton::clicked, this, &LinkGraph::openAdvanced);
-    connect(align_, &QComboBox::activated, this, &LinkGraph::alignChosen);
-    connect(link_, &QCheckBox::toggled, this, &LinkGraph::linkTicked);
+    connect(advanced, &QPushButton::clicked, this, &ImageDialog::openAdvanced);
+    connect(align_, &QComboBox::activated, this, &ImageDialog::alignChosen);
+    connect(link_, &QCheckBox::toggled, this, &ImageDialog::linkTicked);
     connect(file.button, &QAbstractButton::clicked, this, [this] {
         browseImage(file_);
         file_->setFocus();
     });
     connect(lowSrc.button, &QAbstractButton::clicked, this, [this] { browseImage(lowSrc_); });
-    connect(browseLink_, &QAbstractButton::clicked, this, &LinkGraph::browseLinkTarget);
+    connect(browseLink_, &QAbstractButton::clicked, this, &ImageDialog::browseLinkTarget);
     // Enter runs OK in these boxes; in the low-res box it does nothing.
     for (QWidget* box : {static_cast<QWidget*>(file_), static_cast<QWidget*>(alt_), static_cast<QWidget*>(width_),
                          static_cast<QWidget*>(height_), static_cast<QWidget*>(border_),
@@ -125,10 +125,10 @@ LinkGraph::LinkGraph(AppContext& ctx, DocumentView& view, QWidget* parent)
         RunOnEnter(box, [this] { this->ok(); });
 }
 
-void LinkGraph::fillFromTag(std::string_view tagText) {
+void ImageDialog::fillFromTag(std::string_view tagText) {
     const ImageTagFields tag = ImageFieldsFromTag(tagText);
     SetBoxBytes(alt_, tag.image.alt);
-    Video& video = loadAdvanced();
+    AdvancedImageDialog& video = loadAdvanced();
     video.setFields(tag.video);
     SaveUndoSnapshot(ctx_, view_);
     advanced_ = ComputeAdvancedImageAttributes(video.fields());
@@ -149,7 +149,7 @@ void LinkGraph::fillFromTag(std::string_view tagText) {
     SetBoxBytes(hspace_, tag.image.hspace);
 }
 
-LinkGraphFields LinkGraph::fields() const {
+LinkGraphFields ImageDialog::fields() const {
     LinkGraphFields f;
     f.fileName = BoxBytes(file_);
     f.alt = BoxBytes(alt_);
@@ -164,7 +164,7 @@ LinkGraphFields LinkGraph::fields() const {
     return f;
 }
 
-void LinkGraph::ok() {
+void ImageDialog::ok() {
     if (auto refusal = InsertImageTag(ctx_, view_, fields(), advanced_, alignValue_)) {
         refuse(*refusal);
         return;
@@ -172,16 +172,16 @@ void LinkGraph::ok() {
     accept();
 }
 
-Video& LinkGraph::loadAdvanced() {
+AdvancedImageDialog& ImageDialog::loadAdvanced() {
     if (!video_) {
-        video_ = new Video(ctx_, this);
+        video_ = new AdvancedImageDialog(ctx_, this);
         video_->hide();
     }
     return *video_;
 }
 
-void LinkGraph::openAdvanced() {
-    Video& video = loadAdvanced();
+void ImageDialog::openAdvanced() {
+    AdvancedImageDialog& video = loadAdvanced();
     // The dialog keeps the fields of its last OK (or of the edited tag);
     // Cancel puts them back.
     const VideoFields before = video.fields();
@@ -192,23 +192,23 @@ void LinkGraph::openAdvanced() {
     }
 }
 
-void LinkGraph::alignChosen(int index) {
+void ImageDialog::alignChosen(int index) {
     const QString text = align_->itemText(index);
     alignValue_ = AlignValue(text.toStdString());
     preview_->showItem(FindImageAlignItem(text.toStdString()));
 }
 
-void LinkGraph::linkTicked(bool ticked) {
+void ImageDialog::linkTicked(bool ticked) {
     linkTarget_->setEnabled(ticked);
     browseLink_->setEnabled(ticked);
     if (ticked) linkTarget_->setFocus();
 }
 
-void LinkGraph::browseImage(QLineEdit* field) {
+void ImageDialog::browseImage(QLineEdit* field) {
     if (auto reference = BrowseFromImageFolder(ctx_, kImageFilter, 2, true)) SetBoxBytes(field, *reference);
 }
 
-void LinkGraph::browseLinkTarget() {
+void ImageDialog::browseLinkTarget() {
     const std::string workingFolder = ctx_.settings.WorkingDirectory;
     BrowsedFile file = BrowseForFile(ctx_, kLinkFilter, 7, workingFolder);
     if (!file.chosen()) return;

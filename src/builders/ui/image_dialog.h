@@ -14,16 +14,16 @@ namespace quillane {
 
 class DocumentView;
 class ImageAlignPreview;
-class Video;
+class AdvancedImageDialog;
 
 // Insert Inline Image (LinkGraph): one IMG element, optionally inside a link,
 // replacing the selection of the document it was opened on.
-class LinkGraph : public ImageDialogBase {
+class ImageDialog : public ImageDialogBase {
     Q_OBJECT
 
 public:
     // GraphText starts with the document's selection.
-    LinkGraph(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
+    ImageDialog(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
 
     // Edit Tag: the fields of both dialogs from an IMG tag's text, the
     // Advanced dialog loaded but hidden, and the undo snapshot taken on the
@@ -34,12 +34,12 @@ public:
     const AdvancedImageAttributes& advanced() const { return advanced_; }
     const std::string& alignValue() const { return alignValue_; }
     // The loaded Advanced dialog, or nullptr before it is first needed.
-    Video* advancedDialog() const { return video_; }
+    AdvancedImageDialog* advancedDialog() const { return video_; }
 
 private:
     void ok();
     void openAdvanced();
-    Video& loadAdvanced();
+    AdvancedImageDialog& loadAdvanced();
     void alignChosen(int index);
     void linkTicked(bool ticked);
     void browseImage(QLineEdit* field);
@@ -59,7 +59,7 @@ private:
     QCheckBox* link_;
     QComboBox* linkTarget_;
     QAbstractButton* browseLink_;
-    Video* video_ = nullptr;
+    AdvancedImageDialog* video_ = nullptr;
 
     AdvancedImageAttributes advanced_;
     std::string alignValue_;

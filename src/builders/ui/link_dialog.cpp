@@ -26,7 +26,7 @@ QStringList Items(const std::vector<std::string>& items) {
 
 }  // namespace
 
-LINKTEXT::LINKTEXT(AppContext& ctx, DocumentView& view, QWidget* parent) : LinkDialogBase(ctx, view, parent) {
+LinkDialog::LinkDialog(AppContext& ctx, DocumentView& view, QWidget* parent) : LinkDialogBase(ctx, view, parent) {
     setObjectName("LINKTEXT");
     setWindowTitle("Insert HyperLink");
 
@@ -65,19 +65,19 @@ LINKTEXT::LINKTEXT(AppContext& ctx, DocumentView& view, QWidget* parent) : LinkD
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
     order[0]->setFocus();
 
-    connect(bookmark_, &QCheckBox::toggled, this, &LINKTEXT::bookmarkToggled);
-    connect(ok, &QPushButton::clicked, this, &LINKTEXT::ok);
+    connect(bookmark_, &QCheckBox::toggled, this, &LinkDialog::bookmarkToggled);
+    connect(ok, &QPushButton::clicked, this, &LinkDialog::ok);
     // OK is the default button for the text boxes; the lists run it themselves.
-    for (EditableComboBox* box : {url_, target_}) connect(box, &EditableComboBox::enterPressed, this, &LINKTEXT::ok);
+    for (EditableComboBox* box : {url_, target_}) connect(box, &EditableComboBox::enterPressed, this, &LinkDialog::ok);
 }
 
-void LINKTEXT::setLinkFields(const LinkFields& fields) {
+void LinkDialog::setLinkFields(const LinkFields& fields) {
     SetLineEditBytes(linkText_, fields.linkText);
     SetLineEditBytes(url_->lineEdit(), fields.url);
     SetLineEditBytes(target_->lineEdit(), fields.target);
 }
 
-LinkFields LINKTEXT::fields() const {
+LinkFields LinkDialog::fields() const {
     LinkFields f;
     f.linkText = LineEditBytes(linkText_);
     f.url = LineEditBytes(url_->lineEdit());
@@ -87,14 +87,14 @@ LinkFields LINKTEXT::fields() const {
     return f;
 }
 
-void LINKTEXT::bookmarkToggled(bool ticked) {
+void LinkDialog::bookmarkToggled(bool ticked) {
     // Hiding keeps the name: it is only ignored while unticked.
     bookmarkLabel_->setVisible(ticked);
     bookmarkName_->setVisible(ticked);
     if (ticked) bookmarkName_->setFocus();
 }
 
-void LINKTEXT::ok() {
+void LinkDialog::ok() {
     saveUndoSnapshot();
     LinkBuild result = BuildLinkTag(fields());
     if (result.clearUrl) url_->setEditText(QString());
@@ -102,12 +102,12 @@ void LINKTEXT::ok() {
 }
 
 void OpenLinkDialog(AppContext& ctx, DocumentView& view, QWidget* parent) {
-    LINKTEXT dialog(ctx, view, parent);
+    LinkDialog dialog(ctx, view, parent);
     dialog.exec();
 }
 
 void EditLinkTag(AppContext& ctx, DocumentView& view, QWidget* parent, const std::string& tagText) {
-    LINKTEXT dialog(ctx, view, parent);
+    LinkDialog dialog(ctx, view, parent);
     dialog.setLinkFields(LinkFieldsFromTag(tagText));
     dialog.exec();
 }

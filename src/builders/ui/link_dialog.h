@@ -17,11 +17,11 @@ struct LinkFields;
 // switch (Check1) with its name box (Label3, Text1) shown only while ticked,
 // and the frame target (Combo1). OK (LtextOK) replaces the selection with the
 // link; Cancel is Command2.
-class LINKTEXT : public LinkDialogBase {
+class LinkDialog : public LinkDialogBase {
     Q_OBJECT
 
 public:
-    LINKTEXT(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
+    LinkDialog(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
 
     // Edit Tag: an existing link's URL, target and text.
     void setLinkFields(const LinkFields& fields);

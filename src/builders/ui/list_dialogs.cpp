@@ -59,7 +59,7 @@ void RunDialog(AppContext& ctx, DocumentView& view, QWidget* parent) {
 
 }  // namespace
 
-Numbered::Numbered(AppContext& ctx, DocumentView& view, QWidget* parent) : ListDialogBase(ctx, view, parent) {
+NumberedListDialog::NumberedListDialog(AppContext& ctx, DocumentView& view, QWidget* parent) : ListDialogBase(ctx, view, parent) {
     setObjectName("Numbered");
     setWindowTitle("Numbered (Ordered) List");
 
@@ -89,7 +89,7 @@ Numbered::Numbered(AppContext& ctx, DocumentView& view, QWidget* parent) : ListD
     item_->setFocus();
 }
 
-ListFields Numbered::fields() const {
+ListFields NumberedListDialog::fields() const {
     ListFields f;
     f.kind = ListKind::Numbered;
     f.item = LineEditBytes(item_);
@@ -98,17 +98,17 @@ ListFields Numbered::fields() const {
     return f;
 }
 
-QLineEdit* Numbered::box(ListBox) const { return item_; }
+QLineEdit* NumberedListDialog::box(ListBox) const { return item_; }
 
-void Numbered::clearItemBoxes() { item_->clear(); }
+void NumberedListDialog::clearItemBoxes() { item_->clear(); }
 
-void Numbered::mouseDoubleClickEvent(QMouseEvent* event) {
+void NumberedListDialog::mouseDoubleClickEvent(QMouseEvent* event) {
     ClearOptions(types_);
     start_->setText("1");
     ListDialogBase::mouseDoubleClickEvent(event);
 }
 
-Bulleted::Bulleted(AppContext& ctx, DocumentView& view, QWidget* parent) : ListDialogBase(ctx, view, parent) {
+BulletedListDialog::BulletedListDialog(AppContext& ctx, DocumentView& view, QWidget* parent) : ListDialogBase(ctx, view, parent) {
     setObjectName("Bulleted");
     setWindowTitle("Bulleted (Unordered) List");
 
@@ -131,7 +131,7 @@ Bulleted::Bulleted(AppContext& ctx, DocumentView& view, QWidget* parent) : ListD
     item_->setFocus();
 }
 
-ListFields Bulleted::fields() const {
+ListFields BulletedListDialog::fields() const {
     ListFields f;
     f.kind = ListKind::Bulleted;
     f.item = LineEditBytes(item_);
@@ -139,16 +139,16 @@ ListFields Bulleted::fields() const {
     return f;
 }
 
-QLineEdit* Bulleted::box(ListBox) const { return item_; }
+QLineEdit* BulletedListDialog::box(ListBox) const { return item_; }
 
-void Bulleted::clearItemBoxes() { item_->clear(); }
+void BulletedListDialog::clearItemBoxes() { item_->clear(); }
 
-void Bulleted::mouseDoubleClickEvent(QMouseEvent* event) {
+void BulletedListDialog::mouseDoubleClickEvent(QMouseEvent* event) {
     ClearOptions(types_);
     ListDialogBase::mouseDoubleClickEvent(event);
 }
 
-Descriptive::Descriptive(AppContext& ctx, DocumentView& view, QWidget* parent) : ListDialogBase(ctx, view, parent) {
+DescriptiveListDialog::DescriptiveListDialog(AppContext& ctx, DocumentView& view, QWidget* parent) : ListDialogBase(ctx, view, parent) {
     setObjectName("Descriptive");
     setWindowTitle("Descriptive List");
 
@@ -199,7 +199,7 @@ Descriptive::Descriptive(AppContext& ctx, DocumentView& view, QWidget* parent) :
     topic_->setFocus();
 }
 
-ListFields Descriptive::fields() const {
+ListFields DescriptiveListDialog::fields() const {
     ListFields f;
     f.kind = ListKind::Descriptive;
     f.item = LineEditBytes(topic_);
@@ -207,14 +207,14 @@ ListFields Descriptive::fields() const {
     return f;
 }
 
-QLineEdit* Descriptive::box(ListBox which) const { return which == ListBox::Text ? text_ : topic_; }
+QLineEdit* DescriptiveListDialog::box(ListBox which) const { return which == ListBox::Text ? text_ : topic_; }
 
-void Descriptive::clearItemBoxes() {
+void DescriptiveListDialog::clearItemBoxes() {
     topic_->clear();
     text_->clear();
 }
 
-void Descriptive::wrapTopic(const QString& openTag, const QString& closeTag) {
+void DescriptiveListDialog::wrapTopic(const QString& openTag, const QString& closeTag) {
     const QString selected = topic_->selectedText();
     if (selected.isEmpty()) {
         topic_->insert(openTag + closeTag);
@@ -229,15 +229,15 @@ void Descriptive::wrapTopic(const QString& openTag, const QString& closeTag) {
 }
 
 void OpenNumberedListDialog(AppContext& ctx, DocumentView& view, QWidget* parent) {
-    RunDialog<Numbered>(ctx, view, parent);
+    RunDialog<NumberedListDialog>(ctx, view, parent);
 }
 
 void OpenBulletedListDialog(AppContext& ctx, DocumentView& view, QWidget* parent) {
-    RunDialog<Bulleted>(ctx, view, parent);
+    RunDialog<BulletedListDialog>(ctx, view, parent);
 }
 
 void OpenDescriptiveListDialog(AppContext& ctx, DocumentView& view, QWidget* parent) {
-    RunDialog<Descriptive>(ctx, view, parent);
+    RunDialog<DescriptiveListDialog>(ctx, view, parent);
 }
 
 }  // namespace quillane

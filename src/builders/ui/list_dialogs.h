@@ -9,11 +9,11 @@ namespace quillane {
 // "Numbered (Ordered) List": the item (Text1, the selection when opened), the
 // number type (Option1 … Option5 in SSFrame3, none chosen), the start value
 // (Text2, "1"); buttons SubmitOL, AddOL and Command2.
-class Numbered : public ListDialogBase {
+class NumberedListDialog : public ListDialogBase {
     Q_OBJECT
 
 public:
-    Numbered(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
+    NumberedListDialog(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
     ListFields fields() const override;
 
 protected:
@@ -31,11 +31,11 @@ private:
 // "Bulleted (Unordered) List": the item (Text1, the selection when opened),
 // the bullet type (Option1 … Option3 in SSFrame3, none chosen); buttons
 // Command1 (start), Command2 (add) and Command4 (cancel/done).
-class Bulleted : public ListDialogBase {
+class BulletedListDialog : public ListDialogBase {
     Q_OBJECT
 
 public:
-    Bulleted(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
+    BulletedListDialog(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
     ListFields fields() const override;
 
 protected:
@@ -52,11 +52,11 @@ private:
 // "Descriptive List": the topic (Text1) with its bold, italic and underline
 // buttons (SSCommand7, SSCommand8, SSCommand9) and the text after it (Text2),
 // both empty when opened; buttons Command1, Command2 and Command4.
-class Descriptive : public ListDialogBase {
+class DescriptiveListDialog : public ListDialogBase {
     Q_OBJECT
 
 public:
-    Descriptive(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
+    DescriptiveListDialog(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
     ListFields fields() const override;
 
 protected:

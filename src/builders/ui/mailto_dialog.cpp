@@ -13,7 +13,7 @@
 
 namespace quillane {
 
-MailToForm::MailToForm(AppContext& ctx, DocumentView& view, QWidget* parent) : LinkDialogBase(ctx, view, parent) {
+MailtoDialog::MailtoDialog(AppContext& ctx, DocumentView& view, QWidget* parent) : LinkDialogBase(ctx, view, parent) {
     setObjectName("MailToForm");
     setWindowTitle("MailTo:");
 
@@ -36,18 +36,18 @@ MailToForm::MailToForm(AppContext& ctx, DocumentView& view, QWidget* parent) : L
     SetLineEditBytes(text_, view.editor().selText());
     email_->setFocus();
 
-    connect(ok, &QPushButton::clicked, this, &MailToForm::ok);
+    connect(ok, &QPushButton::clicked, this, &MailtoDialog::ok);
 }
 
-MailtoFields MailToForm::fields() const { return {LineEditBytes(email_), LineEditBytes(text_)}; }
+MailtoFields MailtoDialog::fields() const { return {LineEditBytes(email_), LineEditBytes(text_)}; }
 
-void MailToForm::ok() {
+void MailtoDialog::ok() {
     saveUndoSnapshot();
     finish(BuildMailtoTag(fields()));
 }
 
 void OpenMailtoDialog(AppContext& ctx, DocumentView& view, QWidget* parent) {
-    MailToForm dialog(ctx, view, parent);
+    MailtoDialog dialog(ctx, view, parent);
     dialog.exec();
 }
 

@@ -10,11 +10,11 @@ struct MailtoFields;
 // MailToForm, "MailTo:": the e-mail address (Email, first in the tab order)
 // and the selection as the link's text (MailToText). OK (Command1) replaces
 // the selection with the mailto: link; Cancel is Command2.
-class MailToForm : public LinkDialogBase {
+class MailtoDialog : public LinkDialogBase {
     Q_OBJECT
 
 public:
-    MailToForm(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
+    MailtoDialog(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
 
     MailtoFields fields() const;
 

@@ -19,7 +19,7 @@
 
 namespace quillane {
 
-Marquee::Marquee(AppContext& ctx, DocumentView& view, QWidget* parent) : MultimediaDialogBase(ctx, view, parent) {
+MarqueeDialog::MarqueeDialog(AppContext& ctx, DocumentView& view, QWidget* parent) : MultimediaDialogBase(ctx, view, parent) {
     setObjectName("Marquee");
     setWindowTitle("Marquee");
 
@@ -89,15 +89,15 @@ Marquee::Marquee(AppContext& ctx, DocumentView& view, QWidget* parent) : Multime
             [this](int index) { loopValue_ = LoopValue(loop_->itemText(index).toStdString()); });
     connect(loop_->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { loopValue_ = TypedLoopValue(text.toStdString()); });
-    connect(select, &QPushButton::clicked, this, &Marquee::chooseColor);
-    connect(ok, &QPushButton::clicked, this, &Marquee::ok);
+    connect(select, &QPushButton::clicked, this, &MarqueeDialog::chooseColor);
+    connect(ok, &QPushButton::clicked, this, &MarqueeDialog::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     SetBoxBytes(text_, view.editor().selText());
     text_->setFocus();
 }
 
-MarqueeFields Marquee::fields() const {
+MarqueeFields MarqueeDialog::fields() const {
     MarqueeFields f;
     f.text = BoxBytes(text_);
     f.left = left_->isChecked();
@@ -114,12 +114,12 @@ MarqueeFields Marquee::fields() const {
     return f;
 }
 
-void Marquee::ok() {
+void MarqueeDialog::ok() {
     SaveUndoSnapshot(ctx_, view_);
     if (insert(BuildMarqueeTag(fields()))) accept();
 }
 
-void Marquee::chooseColor() {
+void MarqueeDialog::chooseColor() {
     const ColorChoice choice = ChooseColor(ctx_);
     if (choice.cancelled) return;
     SetBoxBytes(bgColor_, choice.text);

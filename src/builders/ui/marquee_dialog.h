@@ -15,11 +15,11 @@ class EditableComboBox;
 
 // Marquee: one MARQUEE element around the scrolled text, replacing the
 // selection (which the text box starts with). Enter runs OK nowhere.
-class Marquee : public MultimediaDialogBase {
+class MarqueeDialog : public MultimediaDialogBase {
     Q_OBJECT
 
 public:
-    Marquee(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
+    MarqueeDialog(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
     MarqueeFields fields() const;
 
 private:

@@ -33,7 +33,7 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* title, QWidget* 
 
 }  // namespace
 
-Metatags::Metatags(AppContext& ctx, QWidget* parent) : BuilderDialog(ctx, parent) {
+MetaTagsDialog::MetaTagsDialog(AppContext& ctx, QWidget* parent) : BuilderDialog(ctx, parent) {
     setObjectName("Metatags");
     setWindowTitle("META Tags");
 
@@ -86,11 +86,11 @@ Metatags::Metatags(AppContext& ctx, QWidget* parent) : BuilderDialog(ctx, parent
         seconds_->setEnabled(ticked);
         url_->setEnabled(ticked);
     });
-    connect(ok, &QPushButton::clicked, this, &Metatags::ok);
+    connect(ok, &QPushButton::clicked, this, &MetaTagsDialog::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-MetaTagsFields Metatags::fields() const {
+MetaTagsFields MetaTagsDialog::fields() const {
     MetaTagsFields f;
     f.description = LineEditBytes(description_);
     f.keywords = LineEditBytes(keywords_);
@@ -100,7 +100,7 @@ MetaTagsFields Metatags::fields() const {
     return f;
 }
 
-void Metatags::ok() {
+void MetaTagsDialog::ok() {
     ConfirmMetaTags(ctx_, fields());
     accept();
 }

@@ -12,11 +12,11 @@ namespace quillane {
 // (Text3) and the second page's URL (Text4). OK (Command1, or Enter in a text
 // box) keeps the three META lines for the program; Cancel (Command2) leaves
 // them as they were.
-class Metatags : public BuilderDialog {
+class MetaTagsDialog : public BuilderDialog {
     Q_OBJECT
 
 public:
-    explicit Metatags(AppContext& ctx, QWidget* parent = nullptr);
+    explicit MetaTagsDialog(AppContext& ctx, QWidget* parent = nullptr);
 
     MetaTagsFields fields() const;
 

@@ -4,7 +4,7 @@
 #include "app/command_table.h"
 #include "builders/ui/applet_dialogs.h"
 #include "builders/ui/float_frame_dialog.h"
-#include "builders/ui/hr_dialog.h"
+#include "builders/ui/horizontal_rule_dialog.h"
 #include "builders/ui/marquee_dialog.h"
 #include "builders/ui/sound_dialogs.h"
 
@@ -26,29 +26,29 @@ CommandHandler OpenDialog(QWidget* parent) {
 }  // namespace
 
 void RegisterMultimediaDialogs(CommandTable& table, QWidget* parent) {
-    table.add("mnuNSHR", OpenDialog<HRForm>(parent));
-    table.add("mnuJavaApplet", OpenDialog<Applet>(parent));
-    table.add("mnuJavaParam", OpenDialog<Parametr>(parent));
-    table.add("mnuBGSound", OpenDialog<BGSound>(parent));
-    table.add("mnuembed", OpenDialog<EMBEDITEM>(parent));
-    table.add("mnuFloatFrame", OpenDialog<Float>(parent));
-    table.add("mnuMarquee", OpenDialog<Marquee>(parent));
+    table.add("mnuNSHR", OpenDialog<HorizontalRuleDialog>(parent));
+    table.add("mnuJavaApplet", OpenDialog<AppletDialog>(parent));
+    table.add("mnuJavaParam", OpenDialog<ParameterDialog>(parent));
+    table.add("mnuBGSound", OpenDialog<BackgroundSoundDialog>(parent));
+    table.add("mnuembed", OpenDialog<EmbedDialog>(parent));
+    table.add("mnuFloatFrame", OpenDialog<FloatingFrameDialog>(parent));
+    table.add("mnuMarquee", OpenDialog<MarqueeDialog>(parent));
 }
 
 void EditRuleTag(AppContext& ctx, DocumentView& view, QWidget* parent, const std::string& tagText) {
-    HRForm dialog(ctx, view, parent);
+    HorizontalRuleDialog dialog(ctx, view, parent);
     dialog.setFields(HrFieldsFromTag(tagText));
     dialog.exec();
 }
 
 void EditAppletTag(AppContext& ctx, DocumentView& view, QWidget* parent, const std::string& tagText) {
-    Applet dialog(ctx, view, parent);
+    AppletDialog dialog(ctx, view, parent);
     dialog.fillFromTag(tagText);
     dialog.exec();
 }
 
 void EditParamTag(AppContext& ctx, DocumentView& view, QWidget* parent, const std::string& tagText) {
-    Parametr dialog(ctx, view, parent);
+    ParameterDialog dialog(ctx, view, parent);
     dialog.setFields(ParamFieldsFromTag(tagText));
     dialog.exec();
 }

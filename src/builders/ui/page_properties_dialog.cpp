@@ -49,7 +49,7 @@ void Paint(QWidget* widget, Rgb background, Rgb text) {
 
 }  // namespace
 
-BGCOLOR::BGCOLOR(AppContext& ctx, DocumentView& view, PagePropertiesMode mode, QWidget* parent)
+PagePropertiesDialog::PagePropertiesDialog(AppContext& ctx, DocumentView& view, PagePropertiesMode mode, QWidget* parent)
     : BuilderDialog(ctx, parent, OnClose::ClearTagMode), view_(view), editTagScope_(ctx) {
     setObjectName("BGCOLOR");
     setWindowTitle("Web Page Properties");
@@ -79,7 +79,7 @@ BGCOLOR::BGCOLOR(AppContext& ctx, DocumentView& view, PagePropertiesMode mode, Q
         colorGrid->addWidget(row.caption, r, 0);
         colorGrid->addWidget(row.field, r, 1);
         colorGrid->addWidget(row.box, r, 2);
-        connect(row.field, &QLineEdit::textChanged, this, &BGCOLOR::repaintColors);
+        connect(row.field, &QLineEdit::textChanged, this, &PagePropertiesDialog::repaintColors);
         connect(row.box, &QPushButton::clicked, this, [this, &row] { ChooseColorInto(ctx_, row.box, row.field); });
     }
     auto* hint = NewLabel(this, "Label14", "Click on the outlined boxes to the right to select Web page colors.");
@@ -136,18 +136,18 @@ BGCOLOR::BGCOLOR(AppContext& ctx, DocumentView& view, PagePropertiesMode mode, Q
     layout->addWidget(NewLabel(this, "Label6", "* Only supported by Internet Explorer"));
     layout->addLayout(buttons);
 
-    connect(ok_, &QPushButton::clicked, this, &BGCOLOR::ok);
-    connect(cancel, &QPushButton::clicked, this, &BGCOLOR::reject);
-    connect(advanced, &QPushButton::clicked, this, &BGCOLOR::advanced);
-    connect(another, &QPushButton::clicked, this, &BGCOLOR::colorsFromAnotherPage);
-    connect(backgroundRow.button, &QAbstractButton::clicked, this, &BGCOLOR::browseBackground);
-    connect(fixedDir_, &QCheckBox::toggled, this, &BGCOLOR::fixedDirToggled);
+    connect(ok_, &QPushButton::clicked, this, &PagePropertiesDialog::ok);
+    connect(cancel, &QPushButton::clicked, this, &PagePropertiesDialog::reject);
+    connect(advanced, &QPushButton::clicked, this, &PagePropertiesDialog::advanced);
+    connect(another, &QPushButton::clicked, this, &PagePropertiesDialog::colorsFromAnotherPage);
+    connect(backgroundRow.button, &QAbstractButton::clicked, this, &PagePropertiesDialog::browseBackground);
+    connect(fixedDir_, &QCheckBox::toggled, this, &PagePropertiesDialog::fixedDirToggled);
 
     if (mode == PagePropertiesMode::ReadPage) setFields(ReadPageProperties(ctx_, view_));
     repaintColors();
 }
 
-PagePropertiesFields BGCOLOR::fields() const {
+PagePropertiesFields PagePropertiesDialog::fields() const {
     PagePropertiesFields f;
     f.title = LineEditBytes(title_);
     f.body.backgroundColor = LineEditBytes(colors_[0].field);
@@ -162,12 +162,12 @@ PagePropertiesFields BGCOLOR::fields() const {
     return f;
 }
 
-void BGCOLOR::setFields(const PagePropertiesFields& fields) {
+void PagePropertiesDialog::setFields(const PagePropertiesFields& fields) {
     SetLineEditBytes(title_, fields.title);
     setBodyFields(fields.body);
 }
 
-void BGCOLOR::setBodyFields(const BodyFields& body) {
+void PagePropertiesDialog::setBodyFields(const BodyFields& body) {
     setColorFields(body);
     SetLineEditBytes(background_, body.background);
     SetLineEditBytes(leftMargin_, body.leftMargin);
@@ -175,7 +175,7 @@ void BGCOLOR::setBodyFields(const BodyFields& body) {
     watermark_->setChecked(body.fixedWatermark);
 }
 
-void BGCOLOR::setColorFields(const BodyFields& body) {
+void PagePropertiesDialog::setColorFields(const BodyFields& body) {
     const std::array<const std::string*, 5> values{&body.backgroundColor, &body.textColor, &body.linkColor,
                                                     &body.visitedLinkColor, &body.activeLinkColor};
     for (std::size_t i = 0; i < colors_.size(); ++i) SetLineEditBytes(colors_[i].field, *values[i]);
@@ -183,7 +183,7 @@ void BGCOLOR::setColorFields(const BodyFields& body) {
 
 // The background colour paints its box, the preview panel and the captions'
 // backgrounds; every other colour its box and its caption's text.
-void BGCOLOR::repaintColors() {
+void PagePropertiesDialog::repaintColors() {
     std::array<Rgb, 5> rgb;
     for (std::size_t i = 0; i < colors_.size(); ++i) {
         rgb[i] = HexColorToRGB(LineEditBytes(colors_[i].field));
@@ -198,41 +198,41 @@ void BGCOLOR::repaintColors() {
     for (std::size_t i = 1; i < colors_.size(); ++i) Paint(colors_[i].caption, rgb[0], ink(i));
 }
 
-void BGCOLOR::ok() {
+void PagePropertiesDialog::ok() {
     ApplyPageProperties(ctx_, view_, fields(), metaConfirmed_);
     accept();
 }
 
-void BGCOLOR::reject() {
+void PagePropertiesDialog::reject() {
     CancelPageProperties(view_);
     BuilderDialog::reject();
 }
 
-void BGCOLOR::advanced() {
-    Metatags meta(ctx_, this);
+void PagePropertiesDialog::advanced() {
+    MetaTagsDialog meta(ctx_, this);
     if (meta.exec() != QDialog::Accepted) return;
     metaConfirmed_ = true;
     ok_->setFocus();
 }
 
-void BGCOLOR::colorsFromAnotherPage() {
+void PagePropertiesDialog::colorsFromAnotherPage() {
     BodyFields body = fields().body;
     if (ColorsFromAnotherPage(ctx_, body)) setColorFields(body);
 }
 
-void BGCOLOR::browseBackground() {
+void PagePropertiesDialog::browseBackground() {
     std::optional<BrowsedFile> file = BrowseBackground(ctx_);
     if (!file) return;
     browsed_ = file;
     SetLineEditBytes(background_, BackgroundReference(ctx_, *file));
 }
 
-void BGCOLOR::fixedDirToggled(bool ticked) {
+void PagePropertiesDialog::fixedDirToggled(bool ticked) {
     if (browsed_) SetLineEditBytes(background_, BackgroundFixedDirText(*browsed_, ticked));
 }
 
 void OpenPageProperties(AppContext& ctx, DocumentView& view, QWidget* parent, PagePropertiesMode mode) {
-    BGCOLOR dialog(ctx, view, mode, parent);
+    PagePropertiesDialog dialog(ctx, view, mode, parent);
     dialog.exec();
 }
 

@@ -30,11 +30,11 @@ enum class PagePropertiesMode { ReadPage, NewPage };
 // (SSCheck1) and the margins (Text12, Text13). OK (Command2, or Enter in a
 // text box) rewrites the page; Cancel (Command1) collapses the selection the
 // dialog made; Advanced (Command3) opens Metatags.
-class BGCOLOR : public BuilderDialog {
+class PagePropertiesDialog : public BuilderDialog {
     Q_OBJECT
 
 public:
-    BGCOLOR(AppContext& ctx, DocumentView& view, PagePropertiesMode mode, QWidget* parent = nullptr);
+    PagePropertiesDialog(AppContext& ctx, DocumentView& view, PagePropertiesMode mode, QWidget* parent = nullptr);
 
     PagePropertiesFields fields() const;
     // Edit Tag: the BODY attributes of the tag being edited; the title stays.

@@ -15,7 +15,7 @@ void RegisterPagePropertyDialogs(CommandTable& table, QWidget* parent) {
 }
 
 void EditBodyTag(AppContext& ctx, DocumentView& view, QWidget* parent, const std::string& tagText) {
-    BGCOLOR dialog(ctx, view, PagePropertiesMode::ReadPage, parent);
+    PagePropertiesDialog dialog(ctx, view, PagePropertiesMode::ReadPage, parent);
     dialog.setBodyFields(BodyFieldsFromTag(tagText));
     dialog.exec();
 }

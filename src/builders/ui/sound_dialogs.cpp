@@ -25,7 +25,7 @@ const QStringList kLoopItems{"None", "2", "3", "4", "5", "6", "7", "8", "9", "10
 
 }  // namespace
 
-BGSound::BGSound(AppContext& ctx, DocumentView& view, QWidget* parent) : MultimediaDialogBase(ctx, view, parent) {
+BackgroundSoundDialog::BackgroundSoundDialog(AppContext& ctx, DocumentView& view, QWidget* parent) : MultimediaDialogBase(ctx, view, parent) {
     setObjectName("BGSound");
     setWindowTitle("Background Sound");
 
@@ -55,24 +55,24 @@ BGSound::BGSound(AppContext& ctx, DocumentView& view, QWidget* parent) : Multime
             [this](int index) { loopValue_ = LoopValue(loop_->itemText(index).toStdString()); });
     connect(loop_->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { loopValue_ = TypedLoopValue(text.toStdString()); });
-    connect(source.button, &QAbstractButton::clicked, this, &BGSound::browse);
-    connect(ok, &QPushButton::clicked, this, &BGSound::ok);
+    connect(source.button, &QAbstractButton::clicked, this, &BackgroundSoundDialog::browse);
+    connect(ok, &QPushButton::clicked, this, &BackgroundSoundDialog::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     src_->setFocus();
 }
 
-SoundFields BGSound::fields() const { return {BoxBytes(src_), loopValue_}; }
+SoundFields BackgroundSoundDialog::fields() const { return {BoxBytes(src_), loopValue_}; }
 
-void BGSound::ok() {
+void BackgroundSoundDialog::ok() {
     SaveUndoSnapshot(ctx_, view_);
     if (insert(BuildSoundTag(fields()))) accept();
 }
 
-void BGSound::browse() {
+void BackgroundSoundDialog::browse() {
     if (auto reference = BrowseFromImageFolder(ctx_, kSoundFilter, 2, false)) SetBoxBytes(src_, *reference);
 }
 
-EMBEDITEM::EMBEDITEM(AppContext& ctx, DocumentView& view, QWidget* parent) : MultimediaDialogBase(ctx, view, parent) {
+EmbedDialog::EmbedDialog(AppContext& ctx, DocumentView& view, QWidget* parent) : MultimediaDialogBase(ctx, view, parent) {
     setObjectName("EMBEDITEM");
     setWindowTitle("Embedded Object");
 
@@ -119,13 +119,13 @@ EMBEDITEM::EMBEDITEM(AppContext& ctx, DocumentView& view, QWidget* parent) : Mul
     layout->addLayout(NewButtonRow({ok, cancel, help}), 6, 0, 1, 2);
 
     for (QLineEdit* box : {src_, width_, height_}) RunOnEnter(box, [this] { this->ok(); });
-    connect(source.button, &QAbstractButton::clicked, this, &EMBEDITEM::browse);
-    connect(ok, &QPushButton::clicked, this, &EMBEDITEM::ok);
+    connect(source.button, &QAbstractButton::clicked, this, &EmbedDialog::browse);
+    connect(ok, &QPushButton::clicked, this, &EmbedDialog::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     src_->setFocus();
 }
 
-EmbedFields EMBEDITEM::fields() const {
+EmbedFields EmbedDialog::fields() const {
     EmbedFields f;
     f.src = BoxBytes(src_);
     f.alt = BoxBytes(alt_);
@@ -138,14 +138,14 @@ EmbedFields EMBEDITEM::fields() const {
     return f;
 }
 
-void EMBEDITEM::ok() {
+void EmbedDialog::ok() {
     // The snapshot only once the checks have passed.
     const MultimediaResult result = BuildEmbedTag(fields());
     if (std::holds_alternative<std::string>(result)) SaveUndoSnapshot(ctx_, view_);
     if (insert(result)) accept();
 }
 
-void EMBEDITEM::browse() {
+void EmbedDialog::browse() {
     if (auto reference = BrowseFromImageFolder(ctx_, kObjectFilter, 2, false)) SetBoxBytes(src_, *reference);
 }
 

@@ -13,11 +13,11 @@ namespace quillane {
 class EditableComboBox;
 
 // Background Sound (BGSound): one BGSOUND element replacing the selection.
-class BGSound : public MultimediaDialogBase {
+class BackgroundSoundDialog : public MultimediaDialogBase {
     Q_OBJECT
 
 public:
-    BGSound(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
+    BackgroundSoundDialog(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
     SoundFields fields() const;
 
 private:
@@ -30,11 +30,11 @@ private:
 };
 
 // Embedded Object (EMBEDITEM): one EMBED element replacing the selection.
-class EMBEDITEM : public MultimediaDialogBase {
+class EmbedDialog : public MultimediaDialogBase {
     Q_OBJECT
 
 public:
-    EMBEDITEM(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
+    EmbedDialog(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
     EmbedFields fields() const;
 
 private:

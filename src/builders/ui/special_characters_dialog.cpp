@@ -58,7 +58,7 @@ void CharacterPicture::mouseReleaseEvent(QMouseEvent* event) {
     if (auto cell = SpecialCharacterAt(page_, at.x(), at.y())) emit picked(Text(cell->entity));
 }
 
-Vowels::Vowels(AppContext& ctx, QWidget* parent) : BuilderDialog(ctx, parent) {
+SpecialCharactersDialog::SpecialCharactersDialog(AppContext& ctx, QWidget* parent) : BuilderDialog(ctx, parent) {
     setObjectName("Vowels");
     setWindowTitle("Special Characters");
 
@@ -79,7 +79,7 @@ Vowels::Vowels(AppContext& ctx, QWidget* parent) : BuilderDialog(ctx, parent) {
         holderLayout->setContentsMargins(0, 0, 0, 0);
         holderLayout->addWidget(picture, 0, Qt::AlignLeft | Qt::AlignTop);
         pages_->addWidget(holder);
-        connect(picture, &CharacterPicture::picked, this, &Vowels::insert);
+        connect(picture, &CharacterPicture::picked, this, &SpecialCharactersDialog::insert);
         ++index;
     }
     tabs_->setCurrentIndex(0);
@@ -102,39 +102,39 @@ Vowels::Vowels(AppContext& ctx, QWidget* parent) : BuilderDialog(ctx, parent) {
     layout->addLayout(bottom);
 }
 
-void Vowels::insert(const QString& entity) {
+void SpecialCharactersDialog::insert(const QString& entity) {
     status_->setText("Character inserted!");
     QApplication::processEvents();
     SaveUndoSnapshot(ctx_);
     InsertText(ctx_, entity.toStdString(), false);
 }
 
-void Vowels::holdWaitCursor() {
+void SpecialCharactersDialog::holdWaitCursor() {
     if (waitCursor_) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     waitCursor_ = true;
 }
 
-void Vowels::releaseWaitCursor() {
+void SpecialCharactersDialog::releaseWaitCursor() {
     if (!waitCursor_) return;
     waitCursor_ = false;
     QApplication::restoreOverrideCursor();
 }
 
-bool Vowels::eventFilter(QObject* watched, QEvent* event) {
+bool SpecialCharactersDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == tabs_ && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
         releaseWaitCursor();
     return BuilderDialog::eventFilter(watched, event);
 }
 
-void Vowels::done(int result) {
+void SpecialCharactersDialog::done(int result) {
     // Never leave the pointer as an hourglass once the dialog is gone.
     releaseWaitCursor();
     BuilderDialog::done(result);
 }
 
 void OpenSpecialCharacters(AppContext& ctx, QWidget* parent) {
-    Vowels dialog(ctx, parent);
+    SpecialCharactersDialog dialog(ctx, parent);
     dialog.holdWaitCursor();
     dialog.exec();
 }

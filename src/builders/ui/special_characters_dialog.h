@@ -34,11 +34,11 @@ private:
 // Picture2 (Various) and Picture3 (Math); a click on a character inserts its
 // text into the active document and says so in Label2; the dialog stays open
 // until Close (Command3). SSCommand2 is the help button.
-class Vowels : public BuilderDialog {
+class SpecialCharactersDialog : public BuilderDialog {
     Q_OBJECT
 
 public:
-    explicit Vowels(AppContext& ctx, QWidget* parent = nullptr);
+    explicit SpecialCharactersDialog(AppContext& ctx, QWidget* parent = nullptr);
 
     // The command opens the dialog with the hourglass pointer up; it goes
     // when the pointer reaches the tab strip, or at the latest on closing.

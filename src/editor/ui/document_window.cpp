@@ -18,7 +18,7 @@
 
 namespace quillane {
 
-Form2::Form2(AppContext& ctx, const CommandTable& commands, int slot, QWidget* parent)
+DocumentWindow::DocumentWindow(AppContext& ctx, const CommandTable& commands, int slot, QWidget* parent)
     : QWidget(parent), ctx_(ctx), slot_(slot) {
     setObjectName("Form2");
     setProperty("tag", QString::number(slot));
@@ -48,47 +48,47 @@ Form2::Form2(AppContext& ctx, const CommandTable& commands, int slot, QWidget* p
 }
 
 // The bar lives in the main window's menu area, not inside this window.
-Form2::~Form2() { delete ownedBar_; }
+DocumentWindow::~DocumentWindow() { delete ownedBar_; }
 
-void Form2::showCaption(const std::string& caption) {
+void DocumentWindow::showCaption(const std::string& caption) {
     // "[*]" would be taken for the modified-mark placeholder.
     setWindowTitle(QString::fromStdString(caption).replace("[*]", "[*][*]"));
 }
 
-EditorControl& Form2::editor() { return *editor_; }
+EditorControl& DocumentWindow::editor() { return *editor_; }
 
-bool Form2::wordWrapChecked() const {
+bool DocumentWindow::wordWrapChecked() const {
     QAction* item = menus_.action("mnuWordWrap");
     return item && item->isChecked();
 }
 
-void Form2::setWordWrapChecked(bool checked) {
+void DocumentWindow::setWordWrapChecked(bool checked) {
     if (QAction* item = menus_.action("mnuWordWrap")) item->setChecked(checked);
 }
 
-int Form2::innerWidthTwips() const { return PixelsToTwipsX(*this, width()); }
+int DocumentWindow::innerWidthTwips() const { return PixelsToTwipsX(*this, width()); }
 
-void Form2::setRecentEntry(int index, const std::string& caption, bool visible) {
+void DocumentWindow::setRecentEntry(int index, const std::string& caption, bool visible) {
     SetRecentMenuEntry(menus_, index, caption, visible);
 }
 
-void Form2::setMenuItemVisible(const std::string& name, bool visible) {
+void DocumentWindow::setMenuItemVisible(const std::string& name, bool visible) {
     if (QAction* item = menus_.action(QString::fromStdString(name))) item->setVisible(visible);
 }
 
-bool Form2::menuItemVisible(const std::string& name) const {
+bool DocumentWindow::menuItemVisible(const std::string& name) const {
     QAction* item = menus_.action(QString::fromStdString(name));
     return item && item->isVisible();
 }
 
-void Form2::detach() {
+void DocumentWindow::detach() {
     detached_ = true;
     editor_->removeEventFilter(this);
     editor_->viewport()->removeEventFilter(this);
     disconnect(editor_, nullptr, this, nullptr);
 }
 
-void Form2::closeEvent(QCloseEvent* event) {
+void DocumentWindow::closeEvent(QCloseEvent* event) {
     if (closing_ || detached_ || !QueryCloseDocument(ctx_, *this)) {
         event->ignore();
         return;
@@ -98,16 +98,16 @@ void Form2::closeEvent(QCloseEvent* event) {
     emit closed(this);
 }
 
-void Form2::resizeEvent(QResizeEvent* event) {
+void DocumentWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!detached_) LayoutDocument(ctx_, *this, false);
 }
 
-void Form2::showEditMenu(const QPoint& globalPos) {
+void DocumentWindow::showEditMenu(const QPoint& globalPos) {
     if (QMenu* edit = menus_.menu("EditMenu")) edit->popup(globalPos);
 }
 
-bool Form2::eventFilter(QObject* watched, QEvent* event) {
+bool DocumentWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!editor_) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::MouseMove:

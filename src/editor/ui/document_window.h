@@ -18,12 +18,12 @@ class QsciEditorControl;
 // window's whole menu bar (shown by the main window while this window is
 // active), the record of its document and its slot number (the tag). It lives inside a
 // QMdiSubWindow of the main window.
-class Form2 : public QWidget, public DocumentView {
+class DocumentWindow : public QWidget, public DocumentView {
     Q_OBJECT
 
 public:
-    Form2(AppContext& ctx, const CommandTable& commands, int slot, QWidget* parent = nullptr);
-    ~Form2() override;
+    DocumentWindow(AppContext& ctx, const CommandTable& commands, int slot, QWidget* parent = nullptr);
+    ~DocumentWindow() override;
 
     // DocumentView
     int slot() const override { return slot_; }
@@ -48,7 +48,7 @@ public:
 signals:
     // The window agreed to close (its text is saved or given up); it is
     // destroyed soon after.
-    void closed(Form2* window);
+    void closed(DocumentWindow* window);
 
 protected:
     void showCaption(const std::string& caption) override;

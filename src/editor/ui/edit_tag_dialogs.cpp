@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "app/command_table.h"
-#include "builders/ui/format_char_dialog.h"
+#include "builders/ui/character_format_dialog.h"
 #include "builders/ui/image_dialog_commands.h"
 #include "builders/ui/link_dialog.h"
 #include "builders/ui/multimedia_dialog_commands.h"

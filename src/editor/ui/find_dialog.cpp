@@ -14,7 +14,7 @@
 
 namespace quillane {
 
-frmFind::frmFind(AppContext& ctx, QWidget* parent) : SearchDialogBase(ctx, parent) {
+FindDialog::FindDialog(AppContext& ctx, QWidget* parent) : SearchDialogBase(ctx, parent) {
     setObjectName("frmFind");
     setWindowTitle("Find");
 
@@ -47,10 +47,10 @@ frmFind::frmFind(AppContext& ctx, QWidget* parent) : SearchDialogBase(ctx, paren
 
     connect(text1_, &QLineEdit::textChanged, this, [this](const QString& text) { find_->setEnabled(!text.isEmpty()); });
     connect(find_, &QPushButton::clicked, this, [this] { FindDialogFind(ctx_, text1_->text().toStdString()); });
-    connect(cancel, &QPushButton::clicked, this, &frmFind::reject);
+    connect(cancel, &QPushButton::clicked, this, &FindDialog::reject);
 }
 
-void frmFind::setFindText(const QString& text) {
+void FindDialog::setFindText(const QString& text) {
     text1_->setText(text);
     find_->setEnabled(!text.isEmpty());
     // Typing goes into the box at once and replaces what it was opened with.
@@ -58,7 +58,7 @@ void frmFind::setFindText(const QString& text) {
     text1_->setFocus();
 }
 
-void frmFind::reject() {
+void FindDialog::reject() {
     FindDialogCancel(ctx_, text1_->text().toStdString(), matchCase_->isChecked());
     QDialog::reject();
 }

@@ -11,11 +11,11 @@ namespace quillane {
 // frmFind, the modeless Find dialog: Text1 "Fi&nd What:", the direction and
 // case options, cmdFind "&Find" (enabled while Text1 is not empty) and
 // cmdcancel "&Cancel". Escape and closing the window act as Cancel.
-class frmFind : public SearchDialogBase {
+class FindDialog : public SearchDialogBase {
     Q_OBJECT
 
 public:
-    frmFind(AppContext& ctx, QWidget* parent);
+    FindDialog(AppContext& ctx, QWidget* parent);
 
     // Text1, as the dialog is opened with it.
     void setFindText(const QString& text);

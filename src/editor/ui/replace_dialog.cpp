@@ -17,7 +17,7 @@
 
 namespace quillane {
 
-Replace::Replace(AppContext& ctx, QWidget* parent) : SearchDialogBase(ctx, parent) {
+ReplaceDialog::ReplaceDialog(AppContext& ctx, QWidget* parent) : SearchDialogBase(ctx, parent) {
     setObjectName("Replace");
     setWindowTitle("Replace");
 
@@ -52,24 +52,24 @@ Replace::Replace(AppContext& ctx, QWidget* parent) : SearchDialogBase(ctx, paren
     buttons->addStretch();
     layout->addLayout(buttons, 0, 3, 3, 1);
 
-    connect(text1_, &QLineEdit::textChanged, this, &Replace::updateButtons);
-    connect(text2_, &QLineEdit::textChanged, this, &Replace::updateButtons);
+    connect(text1_, &QLineEdit::textChanged, this, &ReplaceDialog::updateButtons);
+    connect(text2_, &QLineEdit::textChanged, this, &ReplaceDialog::updateButtons);
     connect(findNext_, &QPushButton::clicked, this, [this] { ReplaceDialogFindNext(ctx_, findText()); });
     connect(replace_, &QPushButton::clicked, this,
             [this] { ReplaceDialogReplace(ctx_, findText(), replacementText()); });
     connect(replaceAll_, &QPushButton::clicked, this,
             [this] { ReplaceDialogReplaceAll(ctx_, findText(), replacementText()); });
-    connect(cancel_, &QPushButton::clicked, this, &Replace::reject);
+    connect(cancel_, &QPushButton::clicked, this, &ReplaceDialog::reject);
 
     adjustSize();
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
-std::string Replace::findText() const { return text1_->text().toStdString(); }
-std::string Replace::replacementText() const { return text2_->text().toStdString(); }
+std::string ReplaceDialog::findText() const { return text1_->text().toStdString(); }
+std::string ReplaceDialog::replacementText() const { return text2_->text().toStdString(); }
 
-void Replace::updateButtons() {
+void ReplaceDialog::updateButtons() {
     const bool find = !text1_->text().isEmpty();
     findNext_->setEnabled(find);
     // An empty replacement is not possible.
@@ -77,7 +77,7 @@ void Replace::updateButtons() {
     replaceAll_->setEnabled(replace_->isEnabled());
 }
 
-void Replace::setFindText(const QString& text, bool replacementFirst) {
+void ReplaceDialog::setFindText(const QString& text, bool replacementFirst) {
     text1_->setText(text);
     updateButtons();
     QWidget* first = replacementFirst ? text2_ : text1_;
@@ -93,7 +93,7 @@ void Replace::setFindText(const QString& text, bool replacementFirst) {
     first->setFocus();
 }
 
-void Replace::reject() {
+void ReplaceDialog::reject() {
     ReplaceDialogCancel(ctx_, findText(), matchCase_->isChecked());
     QDialog::reject();
 }

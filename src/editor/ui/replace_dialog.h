@@ -13,11 +13,11 @@ namespace quillane {
 // Command1 "&Find Next" (enabled while Text1 is not empty), Command2
 // "&Replace" and Command3 "Replace &All" (enabled while both are not empty),
 // Command4 "&Cancel". Escape and closing the window act as Cancel.
-class Replace : public SearchDialogBase {
+class ReplaceDialog : public SearchDialogBase {
     Q_OBJECT
 
 public:
-    Replace(AppContext& ctx, QWidget* parent);
+    ReplaceDialog(AppContext& ctx, QWidget* parent);
 
     // Text1, as the dialog is opened with it. With replacementFirst, Text2
     // comes first in the tab order and takes the focus.

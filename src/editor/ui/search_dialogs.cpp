@@ -41,7 +41,7 @@ SearchDialogHost::~SearchDialogHost() {
 
 void SearchDialogHost::showFind(const std::string& text) {
     if (!find_) {
-        find_ = new frmFind(ctx_, mainWindow_);
+        find_ = new FindDialog(ctx_, mainWindow_);
         connect(find_, &QDialog::finished, this, [this] { unload(find_); });
     }
     find_->setFindText(QString::fromStdString(text));
@@ -50,7 +50,7 @@ void SearchDialogHost::showFind(const std::string& text) {
 
 void SearchDialogHost::showReplace(const std::string& text, bool replacementFirst) {
     if (!replace_) {
-        replace_ = new Replace(ctx_, mainWindow_);
+        replace_ = new ReplaceDialog(ctx_, mainWindow_);
         connect(replace_, &QDialog::finished, this, [this] { unload(replace_); });
     }
     replace_->setFindText(QString::fromStdString(text), replacementFirst);

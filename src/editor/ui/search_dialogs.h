@@ -8,8 +8,8 @@ namespace quillane {
 
 struct AppContext;
 class CommandTable;
-class frmFind;
-class Replace;
+class FindDialog;
+class ReplaceDialog;
 
 // Loads, shows and unloads the modeless Find and Replace dialogs for the
 // search commands. Lives under the main window; while it lives it is the
@@ -28,14 +28,14 @@ public:
     void bringToFront() override;
 
     // The open dialogs, or nullptr.
-    frmFind* findDialog() const { return find_; }
-    Replace* replaceDialog() const { return replace_; }
+    FindDialog* findDialog() const { return find_; }
+    ReplaceDialog* replaceDialog() const { return replace_; }
 
 private:
     AppContext& ctx_;
     QWidget* mainWindow_;
-    QPointer<frmFind> find_;
-    QPointer<Replace> replace_;
+    QPointer<FindDialog> find_;
+    QPointer<ReplaceDialog> replace_;
 };
 
 // Creates the dialogs' host under the main window and registers mnuSFind

@@ -13,7 +13,7 @@
 
 namespace quillane {
 
-Convert::Convert(AppContext& ctx, QWidget* parent) : MakerDialog(ctx, parent), options_(new QButtonGroup(this)) {
+ConvertDialog::ConvertDialog(AppContext& ctx, QWidget* parent) : MakerDialog(ctx, parent), options_(new QButtonGroup(this)) {
     setObjectName("Convert");
     setWindowTitle("Convert to HTML");
 
@@ -60,7 +60,7 @@ Convert::Convert(AppContext& ctx, QWidget* parent) : MakerDialog(ctx, parent), o
     QPushButton* ok = NewButton(this, "Command1", "&OK");
     ok->setDefault(true);
     QPushButton* cancel = NewButton(this, "Command2", "&Cancel");
-    connect(ok, &QPushButton::clicked, this, &Convert::convert);
+    connect(ok, &QPushButton::clicked, this, &ConvertDialog::convert);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     QHBoxLayout* buttons = NewButtonRow({ok, cancel});
@@ -71,12 +71,12 @@ Convert::Convert(AppContext& ctx, QWidget* parent) : MakerDialog(ctx, parent), o
     layout->addLayout(buttons);
 }
 
-ConvertOption Convert::option() const {
+ConvertOption ConvertDialog::option() const {
     const int id = options_->checkedId();
     return id < 0 ? ConvertOption::None : static_cast<ConvertOption>(id);
 }
 
-void Convert::convert() {
+void ConvertDialog::convert() {
     if (ConvertSelection(ctx_, option())) accept();
 }
 

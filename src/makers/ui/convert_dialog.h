@@ -9,11 +9,11 @@ namespace quillane {
 // Convert, "Convert to HTML": turns the active document's selection into a
 // table (space, tab or comma delimited: SSOption1..3) or a bulleted list
 // (SSOption4). No option is chosen when it opens.
-class Convert : public MakerDialog {
+class ConvertDialog : public MakerDialog {
     Q_OBJECT
 
 public:
-    explicit Convert(AppContext& ctx, QWidget* parent = nullptr);
+    explicit ConvertDialog(AppContext& ctx, QWidget* parent = nullptr);
 
     ConvertOption option() const;
 

@@ -8,12 +8,12 @@
 namespace quillane {
 
 void OpenFormMaker(AppContext& ctx, QWidget* parent) {
-    FormElement dialog(ctx, parent);
+    FormMakerDialog dialog(ctx, parent);
     dialog.exec();
 }
 
 void OpenFormElements(AppContext& ctx, FormFieldType type, QWidget* parent) {
-    FormStuff dialog(ctx, type, parent);
+    FormElementsDialog dialog(ctx, type, parent);
     dialog.exec();
 }
 

@@ -9,7 +9,7 @@
 
 namespace quillane {
 
-FormStuff::FormStuff(AppContext& ctx, FormFieldType type, QWidget* parent) : MakerDialog(ctx, parent) {
+FormElementsDialog::FormElementsDialog(AppContext& ctx, FormFieldType type, QWidget* parent) : MakerDialog(ctx, parent) {
     setObjectName("FormStuff");
     setWindowTitle("Form Elements");
 

@@ -6,11 +6,11 @@ namespace quillane {
 
 // FormStuff, "Form Elements": fields of the one type the toolbar button
 // chose; "&Done" and "&Cancel" both just close.
-class FormStuff : public MakerDialog {
+class FormElementsDialog : public MakerDialog {
     Q_OBJECT
 
 public:
-    FormStuff(AppContext& ctx, FormFieldType type, QWidget* parent = nullptr);
+    FormElementsDialog(AppContext& ctx, FormFieldType type, QWidget* parent = nullptr);
 };
 
 }  // namespace quillane

@@ -55,7 +55,7 @@ private:
 
 }  // namespace
 
-FormElement::FormElement(AppContext& ctx, QWidget* parent) : MakerDialog(ctx, parent) {
+FormMakerDialog::FormMakerDialog(AppContext& ctx, QWidget* parent) : MakerDialog(ctx, parent) {
     setObjectName("FormElement");
     setWindowTitle("Form Maker");
 
@@ -71,9 +71,9 @@ FormElement::FormElement(AppContext& ctx, QWidget* parent) : MakerDialog(ctx, pa
     get_->setFocus();
 }
 
-int FormElement::page() const { return pages_->currentIndex() + 1; }
+int FormMakerDialog::page() const { return pages_->currentIndex() + 1; }
 
-QWidget* FormElement::buildStartPage() {
+QWidget* FormMakerDialog::buildStartPage() {
     auto* page = new QWidget(this);
     page->setObjectName("Picture1");
 
@@ -134,12 +134,12 @@ QWidget* FormElement::buildStartPage() {
     // Choosing a method leads on to the action.
     for (QRadioButton* method : {get_, post_})
         connect(method, &QRadioButton::clicked, this, [this] { action_->setFocus(); });
-    connect(formMail_, &QCheckBox::toggled, this, &FormElement::formMailToggled);
-    connect(next_, &QPushButton::clicked, this, &FormElement::next);
+    connect(formMail_, &QCheckBox::toggled, this, &FormMakerDialog::formMailToggled);
+    connect(next_, &QPushButton::clicked, this, &FormMakerDialog::next);
     return page;
 }
 
-QWidget* FormElement::buildFieldPage() {
+QWidget* FormMakerDialog::buildFieldPage() {
     auto* page = new QWidget(this);
     page->setObjectName("Picture2");
 
@@ -155,7 +155,7 @@ QWidget* FormElement::buildFieldPage() {
     QPushButton* cancel = NewButton(page, "Command1", "&Cancel");
     QPushButton* help = addHelpButton();
     for (QPushButton* button : {done, cancel}) button->setAutoDefault(false);
-    connect(done, &QPushButton::clicked, this, &FormElement::finishForm);
+    connect(done, &QPushButton::clicked, this, &FormMakerDialog::finishForm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Chosen from the list, by mouse or keys, also the type already shown.
     connect(types_, &QComboBox::activated, this, [this](int index) {
@@ -180,7 +180,7 @@ QWidget* FormElement::buildFieldPage() {
     return page;
 }
 
-FormStartFields FormElement::startFields() const {
+FormStartFields FormMakerDialog::startFields() const {
     FormStartFields fields;
     fields.method = get_->isChecked() ? FormMethod::Get : post_->isChecked() ? FormMethod::Post : FormMethod::None;
     fields.action = LineEditBytes(action_);
@@ -189,7 +189,7 @@ FormStartFields FormElement::startFields() const {
     return fields;
 }
 
-void FormElement::formMailToggled(bool ticked) {
+void FormMakerDialog::formMailToggled(bool ticked) {
     const FormStartFields fields = WithFormMailScript(startFields(), ticked);
 
     SetLineEditBytes(action_, fields.action);
@@ -202,7 +202,7 @@ void FormElement::formMailToggled(bool ticked) {
     if (ticked) email_->setFocus();
 }
 
-void FormElement::next() {
+void FormMakerDialog::next() {
     FormStartFocus focus = FormStartFocus::Stay;
     if (!StartForm(ctx_, startFields(), focus)) {
         if (focus == FormStartFocus::Action) action_->setFocus();
@@ -213,7 +213,7 @@ void FormElement::next() {
     types_->setFocus();
 }
 
-void FormElement::finishForm() {
+void FormMakerDialog::finishForm() {
     FinishForm(ctx_);
     accept();
 }

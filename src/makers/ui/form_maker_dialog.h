@@ -20,11 +20,11 @@ class FormFieldPanel;
 // the FORM start tag from the method, the action and the form-mail script's
 // fields; the second (Picture2) inserts one field after another of the type
 // chosen in Combo1; "&Done with Form" writes "</FORM>".
-class FormElement : public MakerDialog {
+class FormMakerDialog : public MakerDialog {
     Q_OBJECT
 
 public:
-    explicit FormElement(AppContext& ctx, QWidget* parent = nullptr);
+    explicit FormMakerDialog(AppContext& ctx, QWidget* parent = nullptr);
 
     // 1 for the first page, 2 for the field page.
     int page() const;

@@ -3,8 +3,8 @@
 #include "app/app_context.h"
 #include "app/command_table.h"
 #include "makers/ui/convert_dialog.h"
-#include "makers/ui/html_table.h"
-#include "makers/ui/table_size_form.h"
+#include "makers/ui/table_maker_dialog.h"
+#include "makers/ui/table_size_dialog.h"
 
 namespace quillane {
 
@@ -23,16 +23,16 @@ CommandHandler MenuCommand(OpenDialog open, QWidget* parent) {
 void OpenTableMaker(AppContext& ctx, QWidget* parent) {
     bool finished = false;
     {
-        TableSizeForm properties(ctx, parent);
+        TableSizeDialog properties(ctx, parent);
         finished = properties.exec() == QDialog::Accepted;
     }
     if (!finished) return;
-    HTMLTable maker(ctx, parent);
+    TableMakerDialog maker(ctx, parent);
     maker.exec();
 }
 
 void OpenConvertDialog(AppContext& ctx, QWidget* parent) {
-    Convert dialog(ctx, parent);
+    ConvertDialog dialog(ctx, parent);
     dialog.exec();
 }
 

@@ -67,7 +67,7 @@ private slots:
         } else {
             Press(Qt::Key_O, Qt::ControlModifier);
         }
-        Form2* opened = app.window.activeForm();
+        DocumentWindow* opened = app.window.activeForm();
         QCOMPARE(opened->caption(), page);
 
         QVERIFY(!QApplication::activePopupWidget());

@@ -29,7 +29,7 @@ namespace {
 
 QAction* Item(QMenuBar* bar, const char* name) { return bar ? bar->findChild<QAction*>(name) : nullptr; }
 
-QString PanelText(MDIForm1& window, const char* name) {
+QString PanelText(MainWindow& window, const char* name) {
     auto* panel = window.findChild<QLabel*>(name);
     return panel ? panel->text() : QString("<missing %1>").arg(name);
 }
@@ -90,7 +90,7 @@ private slots:
         NewDocument(app.ctx);
         QMdiArea* area = app.window.findChild<QMdiArea*>();
         QVERIFY(area);
-        for (Form2* form : {app.active()}) {
+        for (DocumentWindow* form : {app.active()}) {
             QTRY_COMPARE(app.subWindowOf(form)->size(), area->viewport()->size());
         }
         app.window.resize(1000, 760);
@@ -180,7 +180,7 @@ private slots:
         QVERIFY(app.editorHasKeyboard());
         TypeInFocus("typed");
         const std::string text = app.editor().text();
-        Form2* form = app.active();
+        DocumentWindow* form = app.active();
         QPointer<QMdiSubWindow> sub = app.subWindowOf(form);
 
         app.messages.answers.push_back(MessageAnswer(answer));
@@ -283,10 +283,10 @@ private slots:
     // small menu when none is open.
     void menuBarFollowsTheActiveWindow() {
         UiTestApp app;
-        Form2* first = app.active();
+        DocumentWindow* first = app.active();
         QCOMPARE(app.window.currentMenuBar(), first->menuBar());
         DocumentView& second = NewDocument(app.ctx);
-        QCOMPARE(app.window.currentMenuBar(), static_cast<Form2&>(second).menuBar());
+        QCOMPARE(app.window.currentMenuBar(), static_cast<DocumentWindow&>(second).menuBar());
         QVERIFY(!first->menuBar()->isVisible());
 
         app.window.activate(*first);
@@ -305,7 +305,7 @@ private slots:
         // New from the small menu opens the Templates dialog, modal.
         bool templatesShown = false;
         QTimer::singleShot(0, [&templatesShown] {
-            auto* dialog = qobject_cast<Templates*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<TemplatesDialog*>(QApplication::activeModalWidget());
             templatesShown = dialog != nullptr;
             if (dialog) Click(dialog, "Command2");
         });
@@ -331,7 +331,7 @@ private slots:
         // The first window and the one of the command line alike.
         QCOMPARE(beginner.captions(), (std::vector<std::string>{"Untitled:1", page}));
         for (DocumentView* view : beginner.window.documentWindows()) {
-            QMenuBar* bar = static_cast<Form2*>(view)->menuBar();
+            QMenuBar* bar = static_cast<DocumentWindow*>(view)->menuBar();
             QVERIFY(Item(bar, "mnuTable"));
             QVERIFY(!Item(bar, "mnuTable")->isVisible());
             QVERIFY(!view->menuItemVisible("mnuTable"));

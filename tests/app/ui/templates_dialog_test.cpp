@@ -39,7 +39,7 @@ class TemplatesDialogTest : public QObject {
 private slots:
     void showsTheTemplatesOfTheProgramFolder() {
         TemplateFolder t;
-        Templates dialog(t.app.ctx);
+        TemplatesDialog dialog(t.app.ctx);
         QCOMPARE(dialog.objectName(), QString("Templates"));
         QVERIFY(dialog.isModal());
         auto* list = dialog.findChild<QListWidget*>("File1");
@@ -59,7 +59,7 @@ private slots:
     void openingAChosenTemplate() {
         QFETCH(bool, doubleClick);
         TemplateFolder t;
-        Templates dialog(t.app.ctx);
+        TemplatesDialog dialog(t.app.ctx);
         dialog.show();
         auto* list = dialog.findChild<QListWidget*>("File1");
         QListWidgetItem* plain = list->item(1);
@@ -81,7 +81,7 @@ private slots:
     // OK with nothing chosen names the folder itself, which cannot be opened.
     void okWithoutAChoiceReportsTheFolder() {
         TemplateFolder t;
-        Templates dialog(t.app.ctx);
+        TemplatesDialog dialog(t.app.ctx);
         dialog.show();
         Click(dialog, "Command1");
         QCOMPARE(t.app.messages.texts(), std::vector<std::string>{"Can't open file: " + t.folder.folder()});
@@ -91,7 +91,7 @@ private slots:
 
     void cancelOpensNothing() {
         TemplateFolder t;
-        Templates dialog(t.app.ctx);
+        TemplatesDialog dialog(t.app.ctx);
         dialog.show();
         Choose(&dialog, "File1", "Frames.QLT");
         Click(dialog, "Command2");

@@ -14,7 +14,7 @@
 #include "builders/ui/advanced_image_dialog.h"
 #include "builders/ui/image_dialog.h"
 #include "builders/ui/image_dialog_commands.h"
-#include "builders/ui/usemap_dialog.h"
+#include "builders/ui/image_map_dialog.h"
 #include "editor/document_lifecycle.h"
 #include "support/fakes.h"
 #include "support/marked_text.h"
@@ -47,7 +47,7 @@ class ImageDialogsTest : public QObject {
 private slots:
     void imageDialogNamesItsControls() {
         Fixture f("a[pic.gif]b");
-        LinkGraph dialog(f.app.ctx, f.view());
+        ImageDialog dialog(f.app.ctx, f.view());
         QCOMPARE(dialog.objectName(), QString("LinkGraph"));
         QCOMPARE(dialog.windowTitle(), QString("Insert Inline Image"));
         QVERIFY(dialog.isModal());
@@ -80,7 +80,7 @@ private slots:
 
     void imageOkInsertsExactlyAndCloses() {
         Fixture f("x[a.gif]y");
-        LinkGraph dialog(f.app.ctx, f.view());
+        ImageDialog dialog(f.app.ctx, f.view());
         dialog.show();
         Click(&dialog, "LgraphOK");
         QCOMPARE(f.marked(), std::string("x<IMG SRC=\"a.gif\">|y"));
@@ -91,7 +91,7 @@ private slots:
 
         // Every field, the alignment and a link.
         Fixture g("|");
-        LinkGraph full(g.app.ctx, g.view());
+        ImageDialog full(g.app.ctx, g.view());
         full.show();
         Type(&full, "GraphText", "img/a.gif");
         Type(&full, "Alt", "Logo");
@@ -126,7 +126,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         Fixture f("ab|");
-        LinkGraph dialog(f.app.ctx, f.view());
+        ImageDialog dialog(f.app.ctx, f.view());
         dialog.show();
         Type(&dialog, "GraphText", file);
         Click(&dialog, "SSCheck1");
@@ -140,7 +140,7 @@ private slots:
 
     void linkBoxFollowsTheCheckBox() {
         Fixture f;
-        LinkGraph dialog(f.app.ctx, f.view());
+        ImageDialog dialog(f.app.ctx, f.view());
         dialog.show();
         auto* link = Find<QComboBox>(&dialog, "XimageLink");
         Click(&dialog, "SSCheck1");
@@ -154,7 +154,7 @@ private slots:
 
     void alignChoiceAndPreview() {
         Fixture f("[a.gif]");
-        LinkGraph dialog(f.app.ctx, f.view());
+        ImageDialog dialog(f.app.ctx, f.view());
         dialog.show();
         auto* explanation = Find<QLabel>(&dialog, "Label12");
         QVERIFY(!explanation->isVisible());
@@ -176,7 +176,7 @@ private slots:
 
     void enterRunsOkOnlyInItsBoxes() {
         Fixture f("[a.gif]");
-        LinkGraph dialog(f.app.ctx, f.view());
+        ImageDialog dialog(f.app.ctx, f.view());
         dialog.show();
         ClickInto(&dialog, "Text8");
         Press(Qt::Key_Return);
@@ -189,7 +189,7 @@ private slots:
 
         // In the Advanced dialog: the video box runs its OK, the map name does not.
         Fixture g;
-        Video video(g.app.ctx, nullptr);
+        AdvancedImageDialog video(g.app.ctx, nullptr);
         video.show();
         Click(&video, "SSCheck2");
         ClickInto(&video, "Text7");
@@ -205,7 +205,7 @@ private slots:
         Fixture f("[<IMG SRC=a.gif>]");
         for (const char* how : {"cancel", "close", "escape"}) {
             f.app.ctx.editor.editTagMode = true;
-            LinkGraph dialog(f.app.ctx, f.view());
+            ImageDialog dialog(f.app.ctx, f.view());
             dialog.show();
             if (!strcmp(how, "cancel")) Click(&dialog, "CANCELBUT");
             else if (!strcmp(how, "close")) dialog.close();
@@ -215,7 +215,7 @@ private slots:
             QCOMPARE(f.marked(), std::string("[<IMG SRC=a.gif>]"));
         }
         f.app.ctx.editor.editTagMode = true;
-        UseMap map(f.app.ctx, f.view());
+        ImageMapDialog map(f.app.ctx, f.view());
         map.show();
         Click(&map, "Command1");
         QVERIFY(!f.app.ctx.editor.editTagMode);
@@ -223,7 +223,7 @@ private slots:
 
     void advancedDialogAddsItsAttributes() {
         Fixture f("[a.gif]");
-        LinkGraph dialog(f.app.ctx, f.view());
+        ImageDialog dialog(f.app.ctx, f.view());
         dialog.show();
         WhenModal([](QWidget* video) {
             QCOMPARE(video->objectName(), QString("Video"));
@@ -264,7 +264,7 @@ private slots:
                                          " ISMAP USEMAP=\"#nav\">|"));
 
         // The next image dialog starts without them.
-        LinkGraph next(f.app.ctx, f.view());
+        ImageDialog next(f.app.ctx, f.view());
         next.show();
         Type(&next, "GraphText", "b.gif");
         Click(&next, "LgraphOK");
@@ -276,7 +276,7 @@ private slots:
         Fixture f;
         f.app.ctx.settings.ImageDirectory = "/web/pics/";
         f.app.ctx.settings.WorkingDirectory = "/web/";
-        LinkGraph dialog(f.app.ctx, f.view());
+        ImageDialog dialog(f.app.ctx, f.view());
         dialog.show();
         f.app.dialogs.fileAnswers = {std::string("/web/img/logo.gif"), std::nullopt, std::string("/web/lo/small.gif"),
                                      std::string("/web/sounds/ding.wav")};
@@ -312,11 +312,11 @@ private slots:
                                 " USEMAP=\"#nav\">";
         Fixture f("x[" + tag + "]y");
         f.app.ctx.editor.editTagMode = true;
-        LinkGraph dialog(f.app.ctx, f.view());
+        ImageDialog dialog(f.app.ctx, f.view());
         dialog.fillFromTag(tag.substr(1));
         QCOMPARE(f.app.undo().text, "x" + tag + "y");
         dialog.show();
-        Video* video = dialog.advancedDialog();
+        AdvancedImageDialog* video = dialog.advancedDialog();
         QVERIFY(video);
         QVERIFY(!video->isVisible());
         QCOMPARE(Find<QLineEdit>(video, "Text1")->text(), QString("v.avi"));
@@ -357,7 +357,7 @@ private slots:
 
     void useMapNamesItsControlsAndShapes() {
         Fixture f;
-        UseMap dialog(f.app.ctx, f.view());
+        ImageMapDialog dialog(f.app.ctx, f.view());
         dialog.show();
         QCOMPARE(dialog.objectName(), QString("UseMap"));
         QCOMPARE(dialog.windowTitle(), QString("UseMap - Client Side ImageMap"));
@@ -395,7 +395,7 @@ private slots:
     // the shape shows and however wide the dialog is.
     void useMapShapeButtonsStayEven() {
         Fixture f;
-        UseMap dialog(f.app.ctx, f.view());
+        ImageMapDialog dialog(f.app.ctx, f.view());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* frame = Find<QGroupBox>(&dialog, "SSFrame1");
@@ -424,7 +424,7 @@ private slots:
     // typed into the box, left with Tab, is not a choice.
     void advancedTypedLoopAndStartAreNotChosen() {
         Fixture g;
-        Video video(g.app.ctx, nullptr);
+        AdvancedImageDialog video(g.app.ctx, nullptr);
         video.show();
         ClickInto(&video, "Text1");
         TypeInFocus("clip.avi");
@@ -443,7 +443,7 @@ private slots:
 
     void useMapInsertsAreasThenDone() {
         Fixture f("<BODY>|</BODY>");
-        UseMap dialog(f.app.ctx, f.view());
+        ImageMapDialog dialog(f.app.ctx, f.view());
         dialog.show();
         Type(&dialog, "Text1", "nav");
         Type(&dialog, "Combo1", "a.htm");
@@ -473,7 +473,7 @@ private slots:
 
     void useMapRefusalKeepsItOpen() {
         Fixture f;
-        UseMap dialog(f.app.ctx, f.view());
+        ImageMapDialog dialog(f.app.ctx, f.view());
         dialog.show();
         Type(&dialog, "Combo1", "http://");
         Click(&dialog, "Command3");

@@ -76,7 +76,7 @@ void LinkDialogsTest::linkDialogHasItsControls() {
     Fixture f;
     f.app.ctx.settings.FavoriteURLs[1] = "http://one.example/";
     f.app.ctx.settings.FavoriteURLs[3] = "http://three.example/";
-    LINKTEXT d(f.app.ctx, f.view);
+    LinkDialog d(f.app.ctx, f.view);
     QCOMPARE(d.objectName(), QString("LINKTEXT"));
     QCOMPARE(d.windowTitle(), QString("Insert HyperLink"));
     QVERIFY(d.isModal());
@@ -107,7 +107,7 @@ void LinkDialogsTest::linkDialogHasItsControls() {
 void LinkDialogsTest::linkFocusStartsInTheUrlWhenTextIsSelected() {
     Fixture f;
     f.setText("go Home now", 3, 4);
-    LINKTEXT d(f.app.ctx, f.view);
+    LinkDialog d(f.app.ctx, f.view);
     QCOMPARE(Shown(&d, "LText1"), QString("Home"));
     d.show();
     auto* url = Find<QComboBox>(&d, "httpsite");
@@ -149,7 +149,7 @@ void LinkDialogsTest::linkOkReplacesTheSelection() {
     f.app.ctx.settings.FavoriteURLs[1] = "http://fav.example/";
     f.setText("go Home now", 3, 4);
     f.app.ctx.editor.editTagMode = true;
-    LINKTEXT d(f.app.ctx, f.view);
+    LinkDialog d(f.app.ctx, f.view);
     d.show();
     if (!linkText.isEmpty()) Type(&d, "LText1", linkText);
     if (urlItem >= 0) Choose(&d, "httpsite", Find<QComboBox>(&d, "httpsite")->itemText(urlItem));
@@ -176,7 +176,7 @@ void LinkDialogsTest::linkOkReplacesTheSelection() {
 void LinkDialogsTest::linkRefusalsKeepTheDialogOpen() {
     Fixture f;
     f.setText("abc");
-    LINKTEXT d(f.app.ctx, f.view);
+    LinkDialog d(f.app.ctx, f.view);
     d.show();
     Type(&d, "httpsite", "index.html");
     Click(&d, "LtextOK");  // no link text yet
@@ -212,17 +212,17 @@ void LinkDialogsTest::enterInEveryBoxRunsOk() {
     f.setText("x", 0, 1);
     std::unique_ptr<QDialog> d;
     if (dialog == "LINKTEXT") {
-        d = std::make_unique<LINKTEXT>(f.app.ctx, f.view);
+        d = std::make_unique<LinkDialog>(f.app.ctx, f.view);
         d->show();
         Type(d.get(), "httpsite", "a.html");
         Click(d.get(), "Check1");
         Type(d.get(), "Text1", "b");
     } else if (dialog == "Anchor1") {
-        d = std::make_unique<Anchor1>(f.app.ctx, f.view);
+        d = std::make_unique<BookmarkDialog>(f.app.ctx, f.view);
         d->show();
         Type(d.get(), "Target", "b");
     } else {
-        d = std::make_unique<MailToForm>(f.app.ctx, f.view);
+        d = std::make_unique<MailtoDialog>(f.app.ctx, f.view);
         d->show();
         Type(d.get(), "Email", "a@b");
     }
@@ -239,7 +239,7 @@ void LinkDialogsTest::enterInEveryBoxRunsOk() {
 
 void LinkDialogsTest::bookmarkSwitchShowsTheNameBox() {
     Fixture f;
-    LINKTEXT d(f.app.ctx, f.view);
+    LinkDialog d(f.app.ctx, f.view);
     d.show();
     auto* check = Find<QCheckBox>(&d, "Check1");
     auto* name = Find<QLineEdit>(&d, "Text1");
@@ -264,7 +264,7 @@ void LinkDialogsTest::cancelAndCloseChangeNothingAndClearEditTagMode() {
         Fixture f;
         f.setText("go Home now", 3, 4);
         f.app.ctx.editor.editTagMode = true;
-        LINKTEXT d(f.app.ctx, f.view);
+        LinkDialog d(f.app.ctx, f.view);
         d.show();
         Type(&d, "httpsite", "index.html");
         if (closeBox) d.close();
@@ -281,14 +281,14 @@ void LinkDialogsTest::cancelAndCloseChangeNothingAndClearEditTagMode() {
     f.setText("abc", 0, 3);
     f.app.ctx.editor.editTagMode = true;
     {
-        Anchor1 d(f.app.ctx, f.view);
+        BookmarkDialog d(f.app.ctx, f.view);
         d.show();
         Click(&d, "Command2");
     }
     QVERIFY(!f.app.ctx.editor.editTagMode);
     f.app.ctx.editor.editTagMode = true;
     {
-        MailToForm d(f.app.ctx, f.view);
+        MailtoDialog d(f.app.ctx, f.view);
         d.show();
         d.close();
     }
@@ -299,7 +299,7 @@ void LinkDialogsTest::cancelAndCloseChangeNothingAndClearEditTagMode() {
 void LinkDialogsTest::anchorDialog() {
     Fixture f;
     f.setText("see Chapter 1 here", 4, 9);
-    Anchor1 d(f.app.ctx, f.view);
+    BookmarkDialog d(f.app.ctx, f.view);
     QCOMPARE(d.objectName(), QString("Anchor1"));
     QCOMPARE(d.windowTitle(), QString("Anchor"));
     QCOMPARE(Find<QLabel>(&d, "Label1")->text(),
@@ -331,7 +331,7 @@ void LinkDialogsTest::anchorDialog() {
     // Without a selection: the focus starts in the text, and the text may stay empty.
     Fixture g;
     g.setText("ab", 1);
-    Anchor1 e(g.app.ctx, g.view);
+    BookmarkDialog e(g.app.ctx, g.view);
     e.show();
     QCOMPARE(e.focusWidget(), Find<QLineEdit>(&e, "Source"));
     Type(&e, "Target", "top");
@@ -342,7 +342,7 @@ void LinkDialogsTest::anchorDialog() {
 void LinkDialogsTest::mailtoDialog() {
     Fixture f;
     f.setText("Write me!", 0, 8);
-    MailToForm d(f.app.ctx, f.view);
+    MailtoDialog d(f.app.ctx, f.view);
     QCOMPARE(d.objectName(), QString("MailToForm"));
     QCOMPARE(d.windowTitle(), QString("MailTo:"));
     QCOMPARE(Find<QLabel>(&d, "Label1")->text(), QString("Enter email address here:"));
@@ -370,15 +370,15 @@ void LinkDialogsTest::mailtoDialog() {
 
 void LinkDialogsTest::helpButtonAndF1OpenTheHelp() {
     Fixture f;
-    LINKTEXT link(f.app.ctx, f.view);
+    LinkDialog link(f.app.ctx, f.view);
     link.show();
     Click(&link, "SSCommand1");
     ClickInto(&link, "LText1");
     Press(Qt::Key_F1);
-    Anchor1 anchor(f.app.ctx, f.view);
+    BookmarkDialog anchor(f.app.ctx, f.view);
     anchor.show();
     Click(&anchor, "SSCommand1");
-    MailToForm mail(f.app.ctx, f.view);
+    MailtoDialog mail(f.app.ctx, f.view);
     mail.show();
     ClickInto(&mail, "Email");
     Press(Qt::Key_F1);
@@ -460,7 +460,7 @@ void LinkDialogsTest::bytesThatAreNotUtf8SurviveTheDialog() {
     Fixture f;
     const std::string odd = "caf\xE9 \xC3\xA9t\xE9";
     f.setText(odd, 0, odd.size());
-    LINKTEXT d(f.app.ctx, f.view);
+    LinkDialog d(f.app.ctx, f.view);
     d.show();
     Type(&d, "httpsite", "a.html");
     Click(&d, "LtextOK");
@@ -468,7 +468,7 @@ void LinkDialogsTest::bytesThatAreNotUtf8SurviveTheDialog() {
 
     // A text typed over them is taken as typed.
     f.setText(odd, 0, odd.size());
-    MailToForm m(f.app.ctx, f.view);
+    MailtoDialog m(f.app.ctx, f.view);
     m.show();
     Type(&m, "Email", "a@b");
     Type(&m, "MailToText", QString::fromUtf8("\xC3\xA9"));

@@ -71,7 +71,7 @@ void ListDialogsTest::dialogsHaveTheirControls() {
     Fixture f;
     f.setText("go Home now", 3, 4);
     {
-        Numbered d(f.app.ctx, f.view);
+        NumberedListDialog d(f.app.ctx, f.view);
         QCOMPARE(d.objectName(), QString("Numbered"));
         QCOMPARE(d.windowTitle(), QString("Numbered (Ordered) List"));
         QVERIFY(d.isModal());
@@ -95,7 +95,7 @@ void ListDialogsTest::dialogsHaveTheirControls() {
         QCOMPARE(d.focusWidget(), Find<QLineEdit>(&d, "Text1"));
     }
     {
-        Bulleted d(f.app.ctx, f.view);
+        BulletedListDialog d(f.app.ctx, f.view);
         QCOMPARE(d.objectName(), QString("Bulleted"));
         QCOMPARE(d.windowTitle(), QString("Bulleted (Unordered) List"));
         QCOMPARE(Find<QGroupBox>(&d, "SSFrame1")->title(), QString("Enter text for each bulleted list item:"));
@@ -112,7 +112,7 @@ void ListDialogsTest::dialogsHaveTheirControls() {
         QVERIFY(Find<QPushButton>(&d, "SSCommand1"));
     }
     {
-        Descriptive d(f.app.ctx, f.view);
+        DescriptiveListDialog d(f.app.ctx, f.view);
         QCOMPARE(d.objectName(), QString("Descriptive"));
         QCOMPARE(d.windowTitle(), QString("Descriptive List"));
         QCOMPARE(Find<QGroupBox>(&d, "SSFrame1")->title(), QString("Enter Descriptive List Topic and List Text:"));
@@ -131,7 +131,7 @@ void ListDialogsTest::numberedListFromStartToDone() {
     Fixture f;
     f.setText("ab", 1, 0);
     f.app.ctx.editor.editTagMode = true;
-    Numbered d(f.app.ctx, f.view);
+    NumberedListDialog d(f.app.ctx, f.view);
     d.show();
     Type(&d, "Text1", "Apple");
     Click(&d, "SubmitOL");
@@ -161,7 +161,7 @@ void ListDialogsTest::numberedListFromStartToDone() {
 void ListDialogsTest::numberedStartTagCarriesTypeAndStart() {
     Fixture f;
     f.setText("old", 0, 3);
-    Numbered d(f.app.ctx, f.view);
+    NumberedListDialog d(f.app.ctx, f.view);
     d.show();
     QCOMPARE(Shown(&d, "Text1"), QString("old"));
     Choose(&d, "Option3");
@@ -190,7 +190,7 @@ void ListDialogsTest::startValueIsCheckedBeforeTheItem() {
     QFETCH(QString, message);
     Fixture f;
     f.setText("abc", 1, 1);
-    Numbered d(f.app.ctx, f.view);
+    NumberedListDialog d(f.app.ctx, f.view);
     d.show();
     Type(&d, "Text2", start);
     Type(&d, "Text1", item);
@@ -208,7 +208,7 @@ void ListDialogsTest::startValueIsCheckedBeforeTheItem() {
 
 void ListDialogsTest::bulletedDoneWithAPendingItem() {
     Fixture f;
-    Bulleted d(f.app.ctx, f.view);
+    BulletedListDialog d(f.app.ctx, f.view);
     d.show();
     Choose(&d, "Option2");
     Type(&d, "Text1", "Apple");
@@ -222,7 +222,7 @@ void ListDialogsTest::bulletedDoneWithAPendingItem() {
 void ListDialogsTest::addingToAnExistingListWritesNoEndTag() {
     Fixture f;
     f.setText("<UL>\r\n</UL>", 6, 0);
-    Bulleted d(f.app.ctx, f.view);
+    BulletedListDialog d(f.app.ctx, f.view);
     d.show();
     Click(&d, "Command2");  // nothing typed
     QCOMPARE(f.messages(), std::vector<std::string>{"Please enter text for a Bulleted List item."});
@@ -238,7 +238,7 @@ void ListDialogsTest::addingToAnExistingListWritesNoEndTag() {
     // With an empty box Done just closes.
     Fixture g;
     g.setText("x", 1, 0);
-    Numbered n(g.app.ctx, g.view);
+    NumberedListDialog n(g.app.ctx, g.view);
     n.show();
     Type(&n, "Text1", "A");
     Click(&n, "AddOL");
@@ -249,7 +249,7 @@ void ListDialogsTest::addingToAnExistingListWritesNoEndTag() {
 
 void ListDialogsTest::descriptiveChecksTopicThenTextAndDropsAHalfItem() {
     Fixture f;
-    Descriptive d(f.app.ctx, f.view);
+    DescriptiveListDialog d(f.app.ctx, f.view);
     d.show();
     Type(&d, "Text2", "Meaning");
     Click(&d, "Command1");
@@ -276,7 +276,7 @@ void ListDialogsTest::descriptiveChecksTopicThenTextAndDropsAHalfItem() {
 
 void ListDialogsTest::descriptiveTagButtonsWorkOnTheTopicBox() {
     Fixture f;
-    Descriptive d(f.app.ctx, f.view);
+    DescriptiveListDialog d(f.app.ctx, f.view);
     d.show();
     auto* topic = Find<QLineEdit>(&d, "Text1");
     Type(&d, "Text1", "a word here");
@@ -310,7 +310,7 @@ void ListDialogsTest::cancelAndCloseChangeNothingAndClearEditTagMode() {
         Fixture f;
         f.setText("abc", 0, 3);
         f.app.ctx.editor.editTagMode = true;
-        Numbered d(f.app.ctx, f.view);
+        NumberedListDialog d(f.app.ctx, f.view);
         d.show();
         Type(&d, "Text1", "Apple");
         if (closeBox) d.close();
@@ -323,7 +323,7 @@ void ListDialogsTest::cancelAndCloseChangeNothingAndClearEditTagMode() {
     }
     // Closing a started list by its close box leaves what was written.
     Fixture f;
-    Bulleted d(f.app.ctx, f.view);
+    BulletedListDialog d(f.app.ctx, f.view);
     d.show();
     Type(&d, "Text1", "Apple");
     Click(&d, "Command1");
@@ -334,7 +334,7 @@ void ListDialogsTest::cancelAndCloseChangeNothingAndClearEditTagMode() {
 
 void ListDialogsTest::enterRunsStartThenAdd() {
     Fixture f;
-    Numbered d(f.app.ctx, f.view);
+    NumberedListDialog d(f.app.ctx, f.view);
     d.show();
     Type(&d, "Text1", "Apple");
     ClickInto(&d, "Text1");
@@ -347,7 +347,7 @@ void ListDialogsTest::enterRunsStartThenAdd() {
     QVERIFY(d.isVisible());
 
     Fixture g;
-    Descriptive e(g.app.ctx, g.view);
+    DescriptiveListDialog e(g.app.ctx, g.view);
     e.show();
     Type(&e, "Text1", "T");
     Type(&e, "Text2", "D");
@@ -358,7 +358,7 @@ void ListDialogsTest::enterRunsStartThenAdd() {
 
 void ListDialogsTest::doubleClickResetsTheChoices() {
     Fixture f;
-    Numbered d(f.app.ctx, f.view);
+    NumberedListDialog d(f.app.ctx, f.view);
     d.show();
     Choose(&d, "Option1");
     Type(&d, "Text2", "5");
@@ -366,7 +366,7 @@ void ListDialogsTest::doubleClickResetsTheChoices() {
     for (QRadioButton* option : d.findChildren<QRadioButton*>()) QVERIFY(!option->isChecked());
     QCOMPARE(Shown(&d, "Text2"), QString("1"));
 
-    Bulleted b(f.app.ctx, f.view);
+    BulletedListDialog b(f.app.ctx, f.view);
     b.show();
     Choose(&b, "Option3");
     DoubleClickAt(&b, QPoint(2, 2));
@@ -375,7 +375,7 @@ void ListDialogsTest::doubleClickResetsTheChoices() {
 
 void ListDialogsTest::helpButtonAndF1OpenTheHelp() {
     Fixture f;
-    Descriptive d(f.app.ctx, f.view);
+    DescriptiveListDialog d(f.app.ctx, f.view);
     d.show();
     Click(&d, "SSCommand1");
     ClickInto(&d, "Text1");

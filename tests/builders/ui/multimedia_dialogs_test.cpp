@@ -12,7 +12,7 @@
 #include "app/command_table.h"
 #include "builders/ui/applet_dialogs.h"
 #include "builders/ui/float_frame_dialog.h"
-#include "builders/ui/hr_dialog.h"
+#include "builders/ui/horizontal_rule_dialog.h"
 #include "builders/ui/marquee_dialog.h"
 #include "builders/ui/multimedia_dialog_commands.h"
 #include "builders/ui/sound_dialogs.h"
@@ -86,7 +86,7 @@ private slots:
 
 void MultimediaDialogsTest::ruleDialogHasItsControls() {
     Fixture f;
-    HRForm d(f.app.ctx, f.view);
+    HorizontalRuleDialog d(f.app.ctx, f.view);
     QCOMPARE(d.objectName(), QString("HRForm"));
     QCOMPARE(d.windowTitle(), QString("Horizontal Rule"));
     QVERIFY(d.isModal());
@@ -127,7 +127,7 @@ void MultimediaDialogsTest::ruleOkReplacesTheSelection() {
     Fixture f;
     f.setText("a xx b", 2, 2);
     f.app.ctx.editor.editTagMode = true;
-    HRForm d(f.app.ctx, f.view);
+    HorizontalRuleDialog d(f.app.ctx, f.view);
     d.show();
     Type(&d, "Text1", size);
     Type(&d, "Text2", width);
@@ -146,7 +146,7 @@ void MultimediaDialogsTest::ruleOkReplacesTheSelection() {
 void MultimediaDialogsTest::enterRunsOkOnlyInItsBoxes() {
     {
         Fixture f;
-        HRForm d(f.app.ctx, f.view);
+        HorizontalRuleDialog d(f.app.ctx, f.view);
         d.show();
         Type(&d, "Text2", "5");
         f.enter(&d, "Text2");
@@ -155,7 +155,7 @@ void MultimediaDialogsTest::enterRunsOkOnlyInItsBoxes() {
     }
     {
         Fixture f;
-        Applet d(f.app.ctx, f.view);
+        AppletDialog d(f.app.ctx, f.view);
         d.show();
         Type(&d, "Text1", "A.class");
         f.enter(&d, "Text7");
@@ -181,9 +181,9 @@ void MultimediaDialogsTest::cancelChangesNothingAndClearsEditTagMode() {
     f.setText("abc", 1, 1);
     f.app.ctx.editor.editTagMode = true;
     std::unique_ptr<QDialog> d;
-    if (dialog == "HRForm") d = std::make_unique<HRForm>(f.app.ctx, f.view);
-    else if (dialog == "Applet") d = std::make_unique<Applet>(f.app.ctx, f.view);
-    else d = std::make_unique<Parametr>(f.app.ctx, f.view);
+    if (dialog == "HRForm") d = std::make_unique<HorizontalRuleDialog>(f.app.ctx, f.view);
+    else if (dialog == "Applet") d = std::make_unique<AppletDialog>(f.app.ctx, f.view);
+    else d = std::make_unique<ParameterDialog>(f.app.ctx, f.view);
     d->show();
     Type(d.get(), "Text1", "x");
     if (button.isEmpty()) d->close();
@@ -219,7 +219,7 @@ void MultimediaDialogsTest::editTagReopensTheRuleDialog() {
 
 void MultimediaDialogsTest::appletDialogHasItsControls() {
     Fixture f;
-    Applet d(f.app.ctx, f.view);
+    AppletDialog d(f.app.ctx, f.view);
     QCOMPARE(d.objectName(), QString("Applet"));
     QCOMPARE(d.windowTitle(), QString("Java Applet"));
     for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"})
@@ -241,7 +241,7 @@ void MultimediaDialogsTest::appletDialogHasItsControls() {
 void MultimediaDialogsTest::appletInsertsItsClosingTag() {
     Fixture f;
     f.setText("a sel b", 2, 3);
-    Applet d(f.app.ctx, f.view);
+    AppletDialog d(f.app.ctx, f.view);
     d.show();
     Type(&d, "Text1", "Clock.class");
     Type(&d, "Text3", "30");
@@ -256,7 +256,7 @@ void MultimediaDialogsTest::appletInsertsItsClosingTag() {
 void MultimediaDialogsTest::appletRefusalKeepsTheDialogOpen() {
     Fixture f;
     f.setText("abc");
-    Applet d(f.app.ctx, f.view);
+    AppletDialog d(f.app.ctx, f.view);
     d.show();
     Type(&d, "Text4", "alt");
     ClickInto(&d, "Text4");
@@ -272,7 +272,7 @@ void MultimediaDialogsTest::appletRefusalKeepsTheDialogOpen() {
 
 void MultimediaDialogsTest::appletAlignListAndPreview() {
     Fixture f;
-    Applet d(f.app.ctx, f.view);
+    AppletDialog d(f.app.ctx, f.view);
     d.show();
     auto* align = Find<QComboBox>(&d, "Combo1");
     struct Row {
@@ -315,7 +315,7 @@ void MultimediaDialogsTest::editTagReplacesOnlyTheAppletsOpeningTag() {
 
 void MultimediaDialogsTest::parameterInsertKeepsTheDialogOpen() {
     Fixture f;
-    Parametr d(f.app.ctx, f.view);
+    ParameterDialog d(f.app.ctx, f.view);
     QCOMPARE(d.objectName(), QString("Parametr"));
     QCOMPARE(d.windowTitle(), QString("Applet Parameter"));
     QCOMPARE(Find<QPushButton>(&d, "Command1")->text(), QString("&Insert"));
@@ -387,7 +387,7 @@ void MultimediaDialogsTest::commandsOpenTheDialogsModally() {
 void MultimediaDialogsTest::soundDialog() {
     Fixture f;
     f.app.dialogs.fileAnswers.push_back(std::string("/media/Bell.WAV"));
-    BGSound d(f.app.ctx, f.view);
+    BackgroundSoundDialog d(f.app.ctx, f.view);
     QCOMPARE(d.objectName(), QString("BGSound"));
     QCOMPARE(d.windowTitle(), QString("Background Sound"));
     QCOMPARE(Find<QLabel>(&d, "Label3")->text(),
@@ -415,7 +415,7 @@ void MultimediaDialogsTest::soundDialog() {
 
 void MultimediaDialogsTest::soundLoopChosenAndTyped() {
     Fixture f;
-    BGSound d(f.app.ctx, f.view);
+    BackgroundSoundDialog d(f.app.ctx, f.view);
     d.show();
     Type(&d, "Text1", "a.wav");
     Type(&d, "Combo1", "5");
@@ -429,7 +429,7 @@ void MultimediaDialogsTest::soundLoopChosenAndTyped() {
 void MultimediaDialogsTest::embedDialog() {
     Fixture f;
     f.setText("a x b", 2, 1);
-    EMBEDITEM d(f.app.ctx, f.view);
+    EmbedDialog d(f.app.ctx, f.view);
     QCOMPARE(d.objectName(), QString("EMBEDITEM"));
     QCOMPARE(d.windowTitle(), QString("Embedded Object"));
     QCOMPARE(Find<QGroupBox>(&d, "Frame1")->title(), QString("Layout"));
@@ -451,7 +451,7 @@ void MultimediaDialogsTest::embedRefusalTakesNoSnapshot() {
     f.setText("abc");
     f.view.document().undo = UndoSnapshot{"earlier"};
     f.app.dialogs.fileAnswers.push_back(std::nullopt);
-    EMBEDITEM d(f.app.ctx, f.view);
+    EmbedDialog d(f.app.ctx, f.view);
     d.show();
     Click(&d, "Command1");  // browse, cancelled
     QCOMPARE(f.app.dialogs.fileRequests.at(0).filter,
@@ -467,7 +467,7 @@ void MultimediaDialogsTest::embedRefusalTakesNoSnapshot() {
 void MultimediaDialogsTest::floatingFrameDialog() {
     Fixture f;
     f.app.ctx.settings.FavoriteURLs[1] = "http://one.example/";
-    Float d(f.app.ctx, f.view);
+    FloatingFrameDialog d(f.app.ctx, f.view);
     QCOMPARE(d.objectName(), QString("Float"));
     QCOMPARE(d.windowTitle(), QString("Floating Frame"));
     auto* urls = Find<QComboBox>(&d, "Combo1");
@@ -489,7 +489,7 @@ void MultimediaDialogsTest::floatingFrameDialog() {
 
 void MultimediaDialogsTest::floatingFrameChecksInOrder() {
     Fixture f;
-    Float d(f.app.ctx, f.view);
+    FloatingFrameDialog d(f.app.ctx, f.view);
     d.show();
     Click(&d, "Command2");
     // An editable combo box may keep the focus itself or pass it to its text.
@@ -508,7 +508,7 @@ void MultimediaDialogsTest::floatingFrameChecksInOrder() {
 void MultimediaDialogsTest::marqueeDialog() {
     Fixture f;
     f.setText("say Hello", 4, 5);
-    Marquee d(f.app.ctx, f.view);
+    MarqueeDialog d(f.app.ctx, f.view);
     QCOMPARE(d.objectName(), QString("Marquee"));
     QCOMPARE(d.windowTitle(), QString("Marquee"));
     QCOMPARE(Find<QLabel>(&d, "Label13")->text(), QString("Only Internet Explorer supports the MARQUEE tag."));
@@ -526,7 +526,7 @@ void MultimediaDialogsTest::marqueeListsAndColour() {
     Fixture f;
     f.app.dialogs.colorAnswers.push_back(std::nullopt);
     f.app.dialogs.colorAnswers.push_back(Rgb{255, 0, 16});
-    Marquee d(f.app.ctx, f.view);
+    MarqueeDialog d(f.app.ctx, f.view);
     d.show();
     Click(&d, "Command1");
     QCOMPARE(QString::fromStdString(f.app.messages.shown.at(0).text),

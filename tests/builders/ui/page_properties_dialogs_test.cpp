@@ -73,7 +73,7 @@ private slots:
 
 void PagePropertiesDialogsTest::pageDialogHasItsControls() {
     Fixture f("|no tags");
-    BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
+    PagePropertiesDialog d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
     QCOMPARE(d.objectName(), QString("BGCOLOR"));
     QCOMPARE(d.windowTitle(), QString("Web Page Properties"));
     QVERIFY(d.isModal());
@@ -110,7 +110,7 @@ void PagePropertiesDialogsTest::pageDialogHasItsControls() {
 
 void PagePropertiesDialogsTest::openingReadsThePageAndSelectsTheBodyTag() {
     Fixture f;
-    BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
+    PagePropertiesDialog d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
     QCOMPARE(Shown(&d, "Text5"), QString("Old title"));
     QCOMPARE(Shown(&d, "Text1"), QString("FFFFFF"));
     QCOMPARE(Shown(&d, "Text2"), QString("000000"));
@@ -127,7 +127,7 @@ void PagePropertiesDialogsTest::openingReadsThePageAndSelectsTheBodyTag() {
 
 void PagePropertiesDialogsTest::okRewritesTitleAndBody() {
     Fixture f;
-    BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
+    PagePropertiesDialog d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
     d.show();
     Type(&d, "Text5", "New title");
     Type(&d, "Text1", "00FF00");
@@ -160,7 +160,7 @@ void PagePropertiesDialogsTest::enterInEveryTextBoxRunsOk_data() {
 void PagePropertiesDialogsTest::enterInEveryTextBoxRunsOk() {
     QFETCH(QString, name);
     Fixture f;
-    BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
+    PagePropertiesDialog d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
     d.show();
     ClickInto(&d, name.toLatin1().constData());
     Press(Qt::Key_Return);
@@ -172,17 +172,17 @@ void PagePropertiesDialogsTest::enterInEveryTextBoxRunsOk() {
 
 void PagePropertiesDialogsTest::cancelAndCloseCollapseTheSelectionAndClearEditTagMode() {
     const std::string collapsed = kHead + "|" + kBody + kRest;
-    const std::function<void(BGCOLOR&)> closers[] = {
-        [](BGCOLOR& d) { Click(&d, "Command1"); },
-        [](BGCOLOR& d) { d.close(); },
-        [](BGCOLOR& d) {
+    const std::function<void(PagePropertiesDialog&)> closers[] = {
+        [](PagePropertiesDialog& d) { Click(&d, "Command1"); },
+        [](PagePropertiesDialog& d) { d.close(); },
+        [](PagePropertiesDialog& d) {
             ClickInto(&d, "Text5");
             Press(Qt::Key_Escape);
         },
     };
     for (const auto& close : closers) {
         Fixture f;
-        BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
+        PagePropertiesDialog d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
         d.show();
         Type(&d, "Text1", "123456");
         QVERIFY(f.app.ctx.editor.editTagMode);
@@ -198,7 +198,7 @@ void PagePropertiesDialogsTest::cancelAndCloseCollapseTheSelectionAndClearEditTa
 void PagePropertiesDialogsTest::colourBoxesRunTheColourChooser() {
     Fixture f;
     f.app.dialogs.colorAnswers = {Rgb{0, 0, 0}, std::nullopt};
-    BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
+    PagePropertiesDialog d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     Type(&d, "Text4", "ABCDEF");
@@ -219,7 +219,7 @@ void PagePropertiesDialogsTest::colourBoxesRunTheColourChooser() {
 
 void PagePropertiesDialogsTest::colourFieldsRepaintBoxesPanelAndCaptions() {
     Fixture f("|no tags");
-    BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
+    PagePropertiesDialog d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
     d.show();
     // Empty fields paint grey.
     QCOMPARE(f.background(Find<QFrame>(&d, "SSPanel1")), QColor(192, 192, 192));
@@ -250,7 +250,7 @@ void PagePropertiesDialogsTest::captionsStayReadableOnAnyBackground() {
     QFETCH(QString, background);
     QFETCH(QColor, ink);
     Fixture f("|no tags");
-    BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
+    PagePropertiesDialog d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     ClickInto(&d, "Text1");
@@ -278,7 +278,7 @@ void PagePropertiesDialogsTest::colorsFromAnotherPage() {
     f.app.ctx.editor.documentFolder = files.folder();
     f.app.dialogs.fileAnswers = {files.write("other.htm", "<BODY BGCOLOR=#111111 VLINK=\"#222222\">"),
                                  files.write("none.htm", "<P>nothing</P>")};
-    BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
+    PagePropertiesDialog d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
     d.show();
     Type(&d, "Text9", "keep.gif");
     Click(&d, "Command4");
@@ -302,7 +302,7 @@ void PagePropertiesDialogsTest::backgroundBrowseAndFixedDir() {
     f.view().setPath(files.path("index.htm"));
     const std::string image = files.write("back.gif", "GIF89a");
     f.app.dialogs.fileAnswers = {image};
-    BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
+    PagePropertiesDialog d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
     d.show();
     // Without a browsed file the switch leaves the box alone.
     Type(&d, "Text9", "typed.gif");
@@ -322,7 +322,7 @@ void PagePropertiesDialogsTest::backgroundBrowseAndFixedDir() {
 
 void PagePropertiesDialogsTest::metaDialogHasItsControls() {
     Fixture f;
-    Metatags d(f.app.ctx);
+    MetaTagsDialog d(f.app.ctx);
     QCOMPARE(d.objectName(), QString("Metatags"));
     QCOMPARE(d.windowTitle(), QString("META Tags"));
     QVERIFY(d.isModal());
@@ -357,7 +357,7 @@ void PagePropertiesDialogsTest::advancedMetaLinesAreInsertedOnlyWhenConfirmed() 
     f.app.ctx.builders.metaLines = {"<META Name=\"description\" Content=\"old\">\r\n", "", ""};
     {
         // A cancelled META dialog keeps the old lines and inserts nothing.
-        BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
+        PagePropertiesDialog d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
         d.show();
         RunModal([&] { Click(&d, "Command3"); }, [&](QWidget* meta) {
             QCOMPARE(meta->objectName(), QString("Metatags"));
@@ -369,7 +369,7 @@ void PagePropertiesDialogsTest::advancedMetaLinesAreInsertedOnlyWhenConfirmed() 
     QCOMPARE(f.app.ctx.builders.metaLines.description, std::string("<META Name=\"description\" Content=\"old\">\r\n"));
     QVERIFY(f.text().find("<META") == std::string::npos);
 
-    BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
+    PagePropertiesDialog d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
     d.show();
     RunModal([&] { Click(&d, "Command3"); }, [&](QWidget* meta) {
         Type(meta, "Text1", "My page");
@@ -390,7 +390,7 @@ void PagePropertiesDialogsTest::advancedMetaLinesAreInsertedOnlyWhenConfirmed() 
 
 void PagePropertiesDialogsTest::newPageModeReadsNothing() {
     Fixture f("<HEAD>\r\n<TITLE></TITLE>\r\n</HEAD>\r\n<BODY>\r\n\r\n|</BODY>");
-    BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::NewPage);
+    PagePropertiesDialog d(f.app.ctx, f.view(), PagePropertiesMode::NewPage);
     for (const char* name : {"Text5", "Text1", "Text2"}) QCOMPARE(Shown(&d, name), QString());
     QVERIFY(!f.app.ctx.editor.editTagMode);
     QCOMPARE(MarkedText(f.app.editor()), std::string("<HEAD>\r\n<TITLE></TITLE>\r\n</HEAD>\r\n<BODY>\r\n\r\n|</BODY>"));
@@ -463,12 +463,12 @@ void PagePropertiesDialogsTest::commandsOpenTheDialogModallyAndCentred() {
 
 void PagePropertiesDialogsTest::helpButtonAndF1OpenTheHelp() {
     Fixture f;
-    BGCOLOR d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
+    PagePropertiesDialog d(f.app.ctx, f.view(), PagePropertiesMode::ReadPage);
     d.show();
     Click(&d, "SSCommand1");
     ClickInto(&d, "Text5");
     Press(Qt::Key_F1);
-    Metatags meta(f.app.ctx, &d);
+    MetaTagsDialog meta(f.app.ctx, &d);
     meta.show();
     Click(&meta, "SSCommand1");
     QCOMPARE(f.app.help.topics, (std::vector<int>{0, 0, 0}));

@@ -17,7 +17,7 @@ class DocumentWindowTest : public QObject {
 private slots:
     void captionAndTagAreKeptExactly() {
         UiTestApp app;
-        Form2* form = app.active();
+        DocumentWindow* form = app.active();
         QCOMPARE(form->objectName(), QString("Form2"));
         QCOMPARE(form->property("tag").toString(), QString("1"));
         const std::string odd = "/tmp/caf\xe9 [*] & co.htm";  // not UTF-8, and Qt's title marker
@@ -28,7 +28,7 @@ private slots:
 
     void recentEntriesKeepTheirPath() {
         UiTestApp app;
-        Form2* form = app.active();
+        DocumentWindow* form = app.active();
         QAction* separator = form->menus().action("mnuRecentFile(0)");
         QAction* second = form->menus().action("mnuRecentFile(2)");
         QVERIFY(separator && second);
@@ -44,7 +44,7 @@ private slots:
 
     void menuItemsShowAndHideByName() {
         UiTestApp app;
-        Form2* form = app.active();
+        DocumentWindow* form = app.active();
         const char* names[] = {"mnuTableMaker", "mnuImportExport", "FileSave"};
         for (const char* name : names) {
             form->setMenuItemVisible(name, false);
@@ -60,7 +60,7 @@ private slots:
     void wordWrapMarginFollowsResize() {
         UiTestApp app;
         app.window.setGeometry(TwipsRect{0, 0, 12000, 9000});
-        Form2* form = app.active();
+        DocumentWindow* form = app.active();
         QVERIFY(form->wordWrapChecked());
         QVERIFY(form->menus().action("mnuWordWrap")->isChecked());
         QCOMPARE(form->innerWidthTwips(), PixelsToTwips(form->width(), form->logicalDpiX()));
@@ -80,7 +80,7 @@ private slots:
 
     void rightButtonOpensTheEditMenu() {
         UiTestApp app;
-        Form2* form = app.active();
+        DocumentWindow* form = app.active();
         app.editor().setText("keep this selection");
         app.editor().setSelStart(5);
         app.editor().setSelLength(4);

@@ -72,7 +72,7 @@ private slots:
 void FindDialogsTest::findDialogHasItsControls() {
     Fixture f;
     f.run("mnuSFind");
-    frmFind* d = f.host->findDialog();
+    FindDialog* d = f.host->findDialog();
     QVERIFY(d);
     QCOMPARE(d->objectName(), QString("frmFind"));
     QVERIFY(d->isVisible());
@@ -105,7 +105,7 @@ void FindDialogsTest::typingAfterOpeningGoesIntoFindWhat() {
     Fixture f;
     f.app.ctx.editor.search.lastFindText = "old";
     f.run("mnuSFind");
-    frmFind* d = f.host->findDialog();
+    FindDialog* d = f.host->findDialog();
     QVERIFY(QTest::qWaitForWindowActive(d));
     QLineEdit* text1 = Find<QLineEdit>(d, "Text1");
     QCOMPARE(QApplication::focusWidget(), text1);
@@ -125,7 +125,7 @@ void FindDialogsTest::findSelectsEachMatchThenReportsAndCloses() {
     Fixture f;
     f.setText("abab");
     f.run("mnuSFind");
-    frmFind* d = f.host->findDialog();
+    FindDialog* d = f.host->findDialog();
     Type(d, "Text1", "ab");
     Click(d, "cmdFind");
     QCOMPARE(f.selection(), Sel(0, 2));
@@ -138,7 +138,7 @@ void FindDialogsTest::findSelectsEachMatchThenReportsAndCloses() {
     QCOMPARE(f.app.messages.texts(), std::vector<std::string>{kDone});
     QCOMPARE(f.selection(), Sel(2, 2));
     QVERIFY(!f.host->findDialog());
-    QPointer<frmFind> gone(d);
+    QPointer<FindDialog> gone(d);
     Fixture::settle();
     QVERIFY(gone.isNull());
 
@@ -156,7 +156,7 @@ void FindDialogsTest::aSelectionPrefillsAndIsFoundFirst() {
     f.view.control.setSelStart(8);
     f.view.control.setSelLength(3);
     f.run("mnuSFind");
-    frmFind* d = f.host->findDialog();
+    FindDialog* d = f.host->findDialog();
     QCOMPARE(Find<QLineEdit>(d, "Text1")->text(), QString("two"));
     QVERIFY(Find<QPushButton>(d, "cmdFind")->isEnabled());
     Click(d, "cmdFind");
@@ -174,7 +174,7 @@ void FindDialogsTest::directionCaseAndCancel() {
     f.setText("AB ab AB");
     f.view.control.setSelStart(8);
     f.run("mnuSFind");
-    frmFind* d = f.host->findDialog();
+    FindDialog* d = f.host->findDialog();
     Choose(d, "optDirection(0)");
     QVERIFY(!f.app.ctx.editor.search.searchDown);
     Tick(d, "chkCase");
@@ -205,7 +205,7 @@ void FindDialogsTest::directionCaseAndCancel() {
 void FindDialogsTest::replaceDialogHasItsControls() {
     Fixture f;
     f.run("mnuReplace");
-    Replace* d = f.host->replaceDialog();
+    ReplaceDialog* d = f.host->replaceDialog();
     QVERIFY(d);
     QCOMPARE(d->objectName(), QString("Replace"));
     QVERIFY(!d->isModal());
@@ -242,7 +242,7 @@ void FindDialogsTest::replaceAlternatesAndReplaceAllCounts() {
     f.setText("a-a-a");
     f.view.control.emptyUndoBuffer();
     f.run("mnuReplace");
-    Replace* d = f.host->replaceDialog();
+    ReplaceDialog* d = f.host->replaceDialog();
     Type(d, "Text1", "a");
     Type(d, "Text2", "bb");
     Click(d, "Command2");
@@ -282,7 +282,7 @@ void FindDialogsTest::aSelectionPrefillsReplaceAndFocusesTheReplacement() {
     f.view.control.setSelStart(0);
     f.view.control.setSelLength(3);
     f.run("mnuReplace");
-    Replace* d = f.host->replaceDialog();
+    ReplaceDialog* d = f.host->replaceDialog();
     QCOMPARE(Find<QLineEdit>(d, "Text1")->text(), QString("<b>"));
     QCOMPARE(d->focusWidget(), Find<QLineEdit>(d, "Text2"));
     QVERIFY(Find<QPushButton>(d, "Command1")->isEnabled());

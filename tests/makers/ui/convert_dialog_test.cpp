@@ -19,7 +19,7 @@ class ConvertDialogTest : public QObject {
 private slots:
     void startsWithNoOptionChosen() {
         TestApp app;
-        Convert dialog(app.ctx);
+        ConvertDialog dialog(app.ctx);
         dialog.show();
         QCOMPARE(dialog.objectName(), QString("Convert"));
         QCOMPARE(dialog.windowTitle(), QString("Convert to HTML"));
@@ -39,7 +39,7 @@ private slots:
     // A table option clears the list option and the other way round.
     void optionsOfBothFramesExcludeEachOther() {
         TestApp app;
-        Convert dialog(app.ctx);
+        ConvertDialog dialog(app.ctx);
         dialog.show();
         Choose(&dialog, "SSOption4");
         Choose(&dialog, "SSOption2");
@@ -54,7 +54,7 @@ private slots:
         TestApp app;
         NewDocument(app.ctx);
         SetMarkedText(app.editor(), "[a,b]");
-        Convert dialog(app.ctx);
+        ConvertDialog dialog(app.ctx);
         dialog.show();
         Click(dialog, "Command1");
         QCOMPARE(app.messages.texts(), std::vector<std::string>{"Select an Option."});
@@ -83,7 +83,7 @@ private slots:
         TestApp app;
         NewDocument(app.ctx);
         SetMarkedText(app.editor(), "x[" + selection.toStdString() + "]y");
-        Convert dialog(app.ctx);
+        ConvertDialog dialog(app.ctx);
         dialog.show();
         Choose(&dialog, option.toLatin1().constData());
         Click(dialog, "Command1");
@@ -94,7 +94,7 @@ private slots:
 
     void f1OpensTheHelp() {
         TestApp app;
-        Convert dialog(app.ctx);
+        ConvertDialog dialog(app.ctx);
         dialog.show();
         QVERIFY(Activate(&dialog));
         Press(Qt::Key_F1);
@@ -106,7 +106,7 @@ private slots:
         TestApp app;
         NewDocument(app.ctx);
         SetMarkedText(app.editor(), "[a b]");
-        Convert dialog(app.ctx);
+        ConvertDialog dialog(app.ctx);
         dialog.show();
         Choose(&dialog, "SSOption1");
         Click(dialog, "Command2");

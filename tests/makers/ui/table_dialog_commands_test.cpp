@@ -12,9 +12,9 @@
 #include "support/ui_test_app.h"
 #include "editor/document_lifecycle.h"
 #include "makers/ui/convert_dialog.h"
-#include "makers/ui/html_table.h"
+#include "makers/ui/table_maker_dialog.h"
 #include "makers/ui/table_dialog_commands.h"
-#include "makers/ui/table_size_form.h"
+#include "makers/ui/table_size_dialog.h"
 #include "support/marked_text.h"
 #include "support/ui_fixture.h"
 
@@ -45,7 +45,7 @@ private:
     QTimer poll_;
 };
 
-void TypeCell(HTMLTable& maker, int row, int column, const QString& text) {
+void TypeCell(TableMakerDialog& maker, int row, int column, const QString& text) {
     QTableWidget* grid = Find<QTableWidget>(maker, "Grid1");
     ClickAt(grid->viewport(), grid->visualItemRect(grid->item(row - 1, column - 1)).center());
     TypeInFocus(text);
@@ -70,7 +70,7 @@ private slots:
         UiTestApp app;
         // A window made now has the item enabled.
         NewDocument(app.ctx);
-        Form2* form = app.active();
+        DocumentWindow* form = app.active();
         QAction* item = form->menuBar()->findChild<QAction*>("mnuTableMaker");
         QVERIFY(item);
         QCOMPARE(item->text(), QString("&Table Maker..."));
@@ -80,13 +80,13 @@ private slots:
 
         bool propertiesShown = false;
         bool makerShown = false;
-        WhenShown<TableSizeForm> fillProperties([&](TableSizeForm& properties) {
+        WhenShown<TableSizeDialog> fillProperties([&](TableSizeDialog& properties) {
             propertiesShown = true;
             Type(&properties, "Text9", "2");
             Type(&properties, "Text10", "2");
             for (const char* next : {"Command7", "Command3", "Command4", "Command1"}) Click(properties, next);
         });
-        WhenShown<HTMLTable> fillMaker([&](HTMLTable& maker) {
+        WhenShown<TableMakerDialog> fillMaker([&](TableMakerDialog& maker) {
             makerShown = true;
             TypeCell(maker, 1, 1, "a");
             TypeCell(maker, 1, 2, "b");
@@ -116,8 +116,8 @@ private slots:
         CommandTable table;
         RegisterTableDialogs(table, nullptr);
         bool makerShown = false;
-        WhenShown<TableSizeForm> closeProperties([](TableSizeForm& dialog) { dialog.close(); });
-        WhenShown<HTMLTable> noticeMaker([&](HTMLTable&) { makerShown = true; });
+        WhenShown<TableSizeDialog> closeProperties([](TableSizeDialog& dialog) { dialog.close(); });
+        WhenShown<TableMakerDialog> noticeMaker([&](TableMakerDialog&) { makerShown = true; });
         table.run("mnuTableMaker", app.ctx, app.active());
         QVERIFY(!makerShown);
         QCOMPARE(app.editor().text(), std::string());
@@ -132,7 +132,7 @@ private slots:
             CommandTable table;
             RegisterTableDialogs(table, nullptr);
             bool shown = false;
-            WhenShown<Convert> chooseComma([&](Convert& dialog) {
+            WhenShown<ConvertDialog> chooseComma([&](ConvertDialog& dialog) {
                 shown = true;
                 QCOMPARE(dialog.option(), ConvertOption::None);
                 Choose(&dialog, "SSOption3");

@@ -1,4 +1,4 @@
-#include "builders/ui/hr_dialog.h"
+#include "builders/ui/horizontal_rule_dialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,7 +14,7 @@
 
 namespace quillane {
 
-HRForm::HRForm(AppContext& ctx, DocumentView& view, QWidget* parent) : MultimediaDialogBase(ctx, view, parent) {
+HorizontalRuleDialog::HorizontalRuleDialog(AppContext& ctx, DocumentView& view, QWidget* parent) : MultimediaDialogBase(ctx, view, parent) {
     setObjectName("HRForm");
     setWindowTitle("Horizontal Rule");
 
@@ -51,12 +51,12 @@ HRForm::HRForm(AppContext& ctx, DocumentView& view, QWidget* parent) : Multimedi
     layout->addLayout(NewButtonRow({ok, cancel, help}), 3, 0, 1, 3);
 
     for (QLineEdit* box : {size_, width_}) RunOnEnter(box, [this] { this->ok(); });
-    connect(ok, &QPushButton::clicked, this, &HRForm::ok);
+    connect(ok, &QPushButton::clicked, this, &HorizontalRuleDialog::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     size_->setFocus();
 }
 
-void HRForm::setFields(const HrFields& f) {
+void HorizontalRuleDialog::setFields(const HrFields& f) {
     SetBoxBytes(size_, f.size);
     SetBoxBytes(width_, f.width);
     if (f.noShade) noShade_->setChecked(true);
@@ -68,7 +68,7 @@ void HRForm::setFields(const HrFields& f) {
     }
 }
 
-HrFields HRForm::fields() const {
+HrFields HorizontalRuleDialog::fields() const {
     HrFields f;
     f.size = BoxBytes(size_);
     f.width = BoxBytes(width_);
@@ -79,7 +79,7 @@ HrFields HRForm::fields() const {
     return f;
 }
 
-void HRForm::ok() {
+void HorizontalRuleDialog::ok() {
     SaveUndoSnapshot(ctx_, view_);
     if (insert(BuildRuleTag(fields()))) accept();
 }

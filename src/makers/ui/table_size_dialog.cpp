@@ -1,4 +1,4 @@
-#include "makers/ui/table_size_form.h"
+#include "makers/ui/table_size_dialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -40,7 +40,7 @@ std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 
 }  // namespace
 
-TableSizeForm::TableSizeForm(AppContext& ctx, QWidget* parent)
+TableSizeDialog::TableSizeDialog(AppContext& ctx, QWidget* parent)
     : MakerDialog(ctx, parent), wizard_(StoredTableWizardSwitch(ctx.platform.store)) {
     setObjectName("TableSizeForm");
     setWindowTitle("Table Properties");
@@ -59,20 +59,20 @@ TableSizeForm::TableSizeForm(AppContext& ctx, QWidget* parent)
     if (wizard_) showStep(1);
 }
 
-QLineEdit* TableSizeForm::colorBox(const char* name) {
+QLineEdit* TableSizeDialog::colorBox(const char* name) {
     QLineEdit* box = NewTextBox(this, name);
     box->setMaxLength(kColorTextLength);
     return box;
 }
 
-PickSwatch* TableSizeForm::swatch(const char* name, QLineEdit* box) {
+PickSwatch* TableSizeDialog::swatch(const char* name, QLineEdit* box) {
     auto* s = new PickSwatch(this);
     s->setObjectName(name);
     connect(s, &PickSwatch::clicked, this, [this, s, box] { pick(s, box); });
     return s;
 }
 
-void TableSizeForm::buildWizard() {
+void TableSizeDialog::buildWizard() {
     stepLabel_ = new QLabel(this);
     stepLabel_->setObjectName("Label24");
     QFont stepFont = stepLabel_->font();
@@ -201,7 +201,7 @@ void TableSizeForm::buildWizard() {
     connect(previous3, &QPushButton::clicked, this, [this] { showStep(2); });
     connect(next3, &QPushButton::clicked, this, [this] { showStep(4); });
     connect(previous4, &QPushButton::clicked, this, [this] { showStep(3); });
-    connect(finishButton, &QPushButton::clicked, this, &TableSizeForm::finish);
+    connect(finishButton, &QPushButton::clicked, this, &TableSizeDialog::finish);
 
     auto* labels = new QHBoxLayout;
     labels->addWidget(stepLabel_);
@@ -211,7 +211,7 @@ void TableSizeForm::buildWizard() {
     layout->addWidget(pages_);
 }
 
-int TableSizeForm::addColorRows(QGroupBox* colors, QGridLayout* grid, int row, std::initializer_list<ColorRow> rows) {
+int TableSizeDialog::addColorRows(QGroupBox* colors, QGridLayout* grid, int row, std::initializer_list<ColorRow> rows) {
     for (const ColorRow& color : rows) {
         QLabel* label = NewCaption(colors, color.caption, color.box);
         PickSwatch* s = swatch(color.swatch, color.box);
@@ -226,7 +226,7 @@ int TableSizeForm::addColorRows(QGroupBox* colors, QGridLayout* grid, int row, s
     return row;
 }
 
-void TableSizeForm::buildSinglePage() {
+void TableSizeDialog::buildSinglePage() {
     auto* page = new QWidget(this);
     page->setObjectName("Picture5");
 
@@ -288,7 +288,7 @@ void TableSizeForm::buildSinglePage() {
     auto* continueButton = NewButton(page, "Command9", "Co&ntinue...");
     continueButton->setDefault(true);
     auto* cancel = NewButton(page, "Command2", "&Cancel");
-    connect(continueButton, &QPushButton::clicked, this, &TableSizeForm::finish);
+    connect(continueButton, &QPushButton::clicked, this, &TableSizeDialog::finish);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -306,7 +306,7 @@ void TableSizeForm::buildSinglePage() {
     layout->addWidget(page);
 }
 
-void TableSizeForm::connectInputs() {
+void TableSizeDialog::connectInputs() {
     connect(border_, &QCheckBox::toggled, this, [this](bool on) {
         setBorderInputsEnabled(on);
         if (on) borderSizeInput_->setFocus();
@@ -317,12 +317,12 @@ void TableSizeForm::connectInputs() {
     });
 }
 
-void TableSizeForm::setBorderInputsEnabled(bool enabled) {
+void TableSizeDialog::setBorderInputsEnabled(bool enabled) {
     borderSizeInput_->setEnabled(enabled);
     for (QWidget* w : borderInputs_) w->setEnabled(enabled);
 }
 
-void TableSizeForm::showStep(int step) {
+void TableSizeDialog::showStep(int step) {
     step_ = step;
     const TableWizardStep& s = TableWizardStepAt(step);
     pages_->setCurrentIndex(step - 1);
@@ -333,7 +333,7 @@ void TableSizeForm::showStep(int step) {
     if (auto* focus = pages_->currentWidget()->findChild<QWidget*>(s.focus)) focus->setFocus();
 }
 
-TableSizeFields TableSizeForm::fields() const {
+TableSizeFields TableSizeDialog::fields() const {
     TableSizeFields f;
     f.rows = Text(rows_);
     f.columns = Text(columns_);
@@ -353,7 +353,7 @@ TableSizeFields TableSizeForm::fields() const {
     return f;
 }
 
-void TableSizeForm::finish() {
+void TableSizeDialog::finish() {
     auto result = BuildTableSettings(fields());
     if (const auto* message = std::get_if<std::string>(&result)) {
         ctx_.messages().say(*message);
@@ -363,7 +363,7 @@ void TableSizeForm::finish() {
     accept();
 }
 
-void TableSizeForm::pick(PickSwatch* swatch, QLineEdit* box) {
+void TableSizeDialog::pick(PickSwatch* swatch, QLineEdit* box) {
     const ColorChoice choice = ChooseColor(ctx_);
     if (choice.cancelled) return;
     box->setText(QString::fromStdString(choice.text));

@@ -20,11 +20,11 @@ class DocumentView;
 // boxes SSCheck1 ... SSCheck15 in the frames SSFrame1 and SSFrame2. OK
 // (Command3) wraps the window's selection in the tags; Cancel is Command2.
 // Enter does not stand for OK here.
-class FormatChar : public BuilderDialog {
+class CharacterFormatDialog : public BuilderDialog {
     Q_OBJECT
 
 public:
-    FormatChar(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
+    CharacterFormatDialog(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
 
     CharacterFormatFields fields() const;
     // Edit Tag: face, size and colour from the FONT tag being edited.

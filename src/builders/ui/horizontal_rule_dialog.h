@@ -9,11 +9,11 @@ class QRadioButton;
 namespace quillane {
 
 // Horizontal Rule (HRForm): one HR element replacing the selection.
-class HRForm : public MultimediaDialogBase {
+class HorizontalRuleDialog : public MultimediaDialogBase {
     Q_OBJECT
 
 public:
-    HRForm(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
+    HorizontalRuleDialog(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
 
     // Edit Tag: the fields from an HR tag's text.
     void setFields(const HrFields& fields);

@@ -17,11 +17,11 @@ class DocumentView;
 // UseMap - Client Side ImageMap: writes a MAP element into the document one
 // AREA at a time (Insert), closed by Done. The dialog stays open between
 // areas.
-class UseMap : public ImageDialogBase {
+class ImageMapDialog : public ImageDialogBase {
     Q_OBJECT
 
 public:
-    UseMap(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
+    ImageMapDialog(AppContext& ctx, DocumentView& view, QWidget* parent = nullptr);
 
     UseMapFields fields() const;
     const ImageMapSequence& sequence() const { return sequence_; }

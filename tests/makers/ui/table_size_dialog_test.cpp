@@ -8,7 +8,7 @@
 
 #include "makers/table_count.h"
 #include "makers/ui/pick_swatch.h"
-#include "makers/ui/table_size_form.h"
+#include "makers/ui/table_size_dialog.h"
 #include "support/fakes.h"
 #include "support/ui_fixture.h"
 
@@ -41,7 +41,7 @@ private slots:
         QFETCH(bool, wizard);
         TestApp app;
         if (!stored.isNull()) app.store.put("Miscellaneous", "BeginnerTableWizard", stored.toStdString());
-        TableSizeForm form(app.ctx);
+        TableSizeDialog form(app.ctx);
         form.show();
         QCOMPARE(form.objectName(), QString("TableSizeForm"));
         QCOMPARE(form.windowTitle(), QString("Table Properties"));
@@ -53,7 +53,7 @@ private slots:
 
     void wizardStartsOnStepOneWithItsInitialStates() {
         WizardApp w;
-        TableSizeForm form(w.app.ctx);
+        TableSizeDialog form(w.app.ctx);
         form.show();
         QVERIFY(Find(form, "Picture1")->isVisible());
         for (const char* hidden : {"Picture2", "Picture3", "Picture4"}) QVERIFY(!Find(form, hidden)->isVisible());
@@ -85,7 +85,7 @@ private slots:
     // Every navigation button: the page, the step labels and the focus.
     void wizardNavigation() {
         WizardApp w;
-        TableSizeForm form(w.app.ctx);
+        TableSizeDialog form(w.app.ctx);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         const QString optional = "The following properties are optional.";
@@ -123,7 +123,7 @@ private slots:
     // the single page.
     void enterRunsTheStepsButton() {
         WizardApp w;
-        TableSizeForm wizard(w.app.ctx);
+        TableSizeDialog wizard(w.app.ctx);
         wizard.show();
         ClickInto(&wizard, "Text9");
         Press(Qt::Key_Return);
@@ -134,7 +134,7 @@ private slots:
 
         TestApp app;
         app.store.put("Miscellaneous", "BeginnerTableWizard", "off");
-        TableSizeForm page(app.ctx);
+        TableSizeDialog page(app.ctx);
         page.show();
         Type(&page, "Text12", "4");
         Press(Qt::Key_Return);
@@ -146,7 +146,7 @@ private slots:
         for (bool wizard : {true, false}) {
             TestApp app;
             app.store.put("Miscellaneous", "BeginnerTableWizard", wizard ? "on" : "off");
-            TableSizeForm form(app.ctx);
+            TableSizeDialog form(app.ctx);
             form.show();
             QVERIFY(QTest::qWaitForWindowActive(&form));
             const char* check = wizard ? "Check1" : "Check2";
@@ -170,7 +170,7 @@ private slots:
 
     void captionEnablesItsPositionOptions() {
         WizardApp w;
-        TableSizeForm form(w.app.ctx);
+        TableSizeDialog form(w.app.ctx);
         form.show();
         Click(form, "Command7");  // to the page with the caption
         Type(&form, "Text1", "Prices");
@@ -185,7 +185,7 @@ private slots:
     void wizardFinishesWithTheSettings() {
         WizardApp w;
         w.app.ctx.makers.tableSettings.bgColorAttr = " BGCOLOR=OLD";
-        TableSizeForm form(w.app.ctx);
+        TableSizeDialog form(w.app.ctx);
         // Opening empties the colour and border attributes.
         QCOMPARE(w.app.ctx.makers.tableSettings.bgColorAttr, std::string());
         form.show();
@@ -217,7 +217,7 @@ private slots:
     void singlePageFinishesWithTheSettings() {
         TestApp app;
         app.store.put("Miscellaneous", "BeginnerTableWizard", "off");
-        TableSizeForm form(app.ctx);
+        TableSizeDialog form(app.ctx);
         form.show();
         QCOMPARE(Find<QPushButton>(form, "Command9")->text(), QString("Co&ntinue..."));
         QCOMPARE(Find<QPushButton>(form, "Command2")->text(), QString("&Cancel"));
@@ -267,7 +267,7 @@ private slots:
         TestApp app;
         app.store.put("Miscellaneous", "BeginnerTableWizard", "off");
         app.ctx.makers.tableSettings.rows = 7;
-        TableSizeForm form(app.ctx);
+        TableSizeDialog form(app.ctx);
         form.show();
         Type(&form, "Text12", rows);
         Type(&form, "Text11", columns);
@@ -281,7 +281,7 @@ private slots:
     void swatchPutsThePickedColourIntoItsBox() {
         TestApp app;
         app.store.put("Miscellaneous", "BeginnerTableWizard", "off");
-        TableSizeForm form(app.ctx);
+        TableSizeDialog form(app.ctx);
         form.show();
         app.dialogs.colorAnswers = {Rgb{255, 128, 0}, std::nullopt};
         auto* swatch = Find<PickSwatch>(form, "Label35");
@@ -300,7 +300,7 @@ private slots:
         app.ctx.makers.tableSettings.widthAttr = " WIDTH=\"1\"";
         app.ctx.editor.editTagMode = true;
         {
-            TableSizeForm form(app.ctx);
+            TableSizeDialog form(app.ctx);
             form.show();
             Type(&form, "Text12", "9");
             Click(form, "Command2");
@@ -313,4 +313,4 @@ private slots:
 };
 
 QTEST_MAIN(TableSizeFormTest)
-#include "table_size_form_test.moc"
+#include "table_size_dialog_test.moc"

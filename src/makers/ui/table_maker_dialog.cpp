@@ -1,4 +1,4 @@
-#include "makers/ui/html_table.h"
+#include "makers/ui/table_maker_dialog.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -42,7 +42,7 @@ bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key-
 
 }  // namespace
 
-HTMLTable::HTMLTable(AppContext& ctx, QWidget* parent)
+TableMakerDialog::TableMakerDialog(AppContext& ctx, QWidget* parent)
     : MakerDialog(ctx, parent),
       texts_(kMaxTableRows, std::vector<std::string>(kMaxTableColumns)) {
     setObjectName("HTMLTable");
@@ -57,20 +57,20 @@ HTMLTable::HTMLTable(AppContext& ctx, QWidget* parent)
     for (QWidget* w : borderColorInputs_) w->setEnabled(bordered);
 }
 
-EditableComboBox* HTMLTable::propertyCombo(const char* name, CellProperty property, const QStringList& items) {
+EditableComboBox* TableMakerDialog::propertyCombo(const char* name, CellProperty property, const QStringList& items) {
     EditableComboBox* combo = NewEditableCombo(this, name, items);
     inputs_.push_back({.property = property, .combo = combo});
     return combo;
 }
 
-QLineEdit* HTMLTable::propertyBox(const char* name, CellProperty property, int maxLength) {
+QLineEdit* TableMakerDialog::propertyBox(const char* name, CellProperty property, int maxLength) {
     QLineEdit* box = NewTextBox(this, name);
     if (maxLength > 0) box->setMaxLength(maxLength);
     inputs_.push_back({.property = property, .box = box});
     return box;
 }
 
-PickSwatch* HTMLTable::swatchFor(const char* name, QLineEdit* box) {
+PickSwatch* TableMakerDialog::swatchFor(const char* name, QLineEdit* box) {
     auto* swatch = new PickSwatch(this);
     swatch->setObjectName(name);
     for (PropertyInput& input : inputs_)
@@ -79,7 +79,7 @@ PickSwatch* HTMLTable::swatchFor(const char* name, QLineEdit* box) {
     return swatch;
 }
 
-void HTMLTable::buildControls() {
+void TableMakerDialog::buildControls() {
     grid_ = new QTableWidget(this);
     grid_->setObjectName("Grid1");
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -231,7 +231,7 @@ void HTMLTable::buildControls() {
             connect(combo, &EditableComboBox::chosen, this, [this, input, combo](int index) {
                 storeProperty(input, combo->itemText(index), PropertyEdit::Picked);
             });
-            connect(combo, &EditableComboBox::enterPressed, this, &HTMLTable::finishTable);
+            connect(combo, &EditableComboBox::enterPressed, this, &TableMakerDialog::finishTable);
         } else if (input.box) {
             connect(input.box, &QLineEdit::textChanged, this,
                     [this, input](const QString& text) { storeProperty(input, text, PropertyEdit::Typed); });
@@ -242,25 +242,25 @@ void HTMLTable::buildControls() {
         }
     }
 
-    connect(grid_, &QTableWidget::currentCellChanged, this, &HTMLTable::gridMoved);
-    connect(grid_, &QTableWidget::itemSelectionChanged, this, &HTMLTable::gridMoved);
-    connect(grid_, &QTableWidget::cellClicked, this, &HTMLTable::focusCellText);
-    connect(grid_, &QTableWidget::cellDoubleClicked, this, &HTMLTable::focusCellText);
-    connect(cellText_, &QLineEdit::textChanged, this, &HTMLTable::cellTextChanged);
+    connect(grid_, &QTableWidget::currentCellChanged, this, &TableMakerDialog::gridMoved);
+    connect(grid_, &QTableWidget::itemSelectionChanged, this, &TableMakerDialog::gridMoved);
+    connect(grid_, &QTableWidget::cellClicked, this, &TableMakerDialog::focusCellText);
+    connect(grid_, &QTableWidget::cellDoubleClicked, this, &TableMakerDialog::focusCellText);
+    connect(cellText_, &QLineEdit::textChanged, this, &TableMakerDialog::cellTextChanged);
     connect(rowsBox_, &QLineEdit::textChanged, this, [this](const QString& text) { resizeTable(true, text); });
     connect(columnsBox_, &QLineEdit::textChanged, this, [this](const QString& text) { resizeTable(false, text); });
-    connect(columnWidth_, &QScrollBar::valueChanged, this, &HTMLTable::applyColumnWidth);
-    connect(rowHeight_, &QScrollBar::valueChanged, this, &HTMLTable::applyRowHeight);
-    connect(done, &QPushButton::clicked, this, &HTMLTable::finishTable);
+    connect(columnWidth_, &QScrollBar::valueChanged, this, &TableMakerDialog::applyColumnWidth);
+    connect(rowHeight_, &QScrollBar::valueChanged, this, &TableMakerDialog::applyRowHeight);
+    connect(done, &QPushButton::clicked, this, &TableMakerDialog::finishTable);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(previewButton, &QPushButton::clicked, this, &HTMLTable::preview);
-    connect(image, &QPushButton::clicked, this, &HTMLTable::insertImage);
+    connect(previewButton, &QPushButton::clicked, this, &TableMakerDialog::preview);
+    connect(image, &QPushButton::clicked, this, &TableMakerDialog::insertImage);
 }
 
-int HTMLTable::currentRow() const { return grid_->currentRow() + 1; }
-int HTMLTable::currentColumn() const { return grid_->currentColumn() + 1; }
+int TableMakerDialog::currentRow() const { return grid_->currentRow() + 1; }
+int TableMakerDialog::currentColumn() const { return grid_->currentColumn() + 1; }
 
-CellBlock HTMLTable::selectedBlock() const {
+CellBlock TableMakerDialog::selectedBlock() const {
     const QList<QTableWidgetSelectionRange> ranges = grid_->selectedRanges();
     if (ranges.isEmpty()) return {currentRow(), currentRow(), currentColumn(), currentColumn()};
     CellBlock block{ranges[0].topRow() + 1, ranges[0].bottomRow() + 1, ranges[0].leftColumn() + 1,
@@ -274,14 +274,14 @@ CellBlock HTMLTable::selectedBlock() const {
     return block;
 }
 
-CellTextGrid HTMLTable::cellTexts() const {
+CellTextGrid TableMakerDialog::cellTexts() const {
     CellTextGrid out;
     for (int row = 0; row < grid_->rowCount(); ++row)
         out.emplace_back(texts_[row].begin(), texts_[row].begin() + grid_->columnCount());
     return out;
 }
 
-void HTMLTable::setGridSize(int rows, int columns) {
+void TableMakerDialog::setGridSize(int rows, int columns) {
     loading_ = true;
     grid_->setRowCount(rows);
     grid_->setColumnCount(columns);
@@ -301,23 +301,23 @@ void HTMLTable::setGridSize(int rows, int columns) {
     loading_ = false;
 }
 
-void HTMLTable::applyRowHeight(int twips) {
+void TableMakerDialog::applyRowHeight(int twips) {
     const int pixels = TwipsToPixelsY(*this, twips);
     for (int row = 0; row < grid_->rowCount(); ++row) grid_->setRowHeight(row, pixels);
 }
 
-void HTMLTable::applyColumnWidth(int twips) {
+void TableMakerDialog::applyColumnWidth(int twips) {
     const int pixels = TwipsToPixelsX(*this, twips);
     for (int column = 0; column < grid_->columnCount(); ++column) grid_->setColumnWidth(column, pixels);
 }
 
-void HTMLTable::makeCurrent(int row, int column) {
+void TableMakerDialog::makeCurrent(int row, int column) {
     if (row < 1 || row > grid_->rowCount() || column < 1 || column > grid_->columnCount()) return;
     grid_->setCurrentCell(row - 1, column - 1);
     gridMoved();
 }
 
-void HTMLTable::gridMoved() {
+void TableMakerDialog::gridMoved() {
     if (loading_) return;
     const int row = currentRow();
     const int column = currentColumn();
@@ -330,7 +330,7 @@ void HTMLTable::gridMoved() {
     if (selectedBlock().singleCell()) loadProperties();
 }
 
-void HTMLTable::loadProperties() {
+void TableMakerDialog::loadProperties() {
     const CellFormat& format = ctx_.makers.cellProperties.at(currentRow(), currentColumn());
     loading_ = true;
     for (const PropertyInput& input : inputs_) {
@@ -343,7 +343,7 @@ void HTMLTable::loadProperties() {
     loading_ = false;
 }
 
-void HTMLTable::storeProperty(const PropertyInput& input, const QString& value, PropertyEdit how) {
+void TableMakerDialog::storeProperty(const PropertyInput& input, const QString& value, PropertyEdit how) {
     if (loading_) return;
     const CellBlock block = selectedBlock();
     const std::string text = value.toStdString();
@@ -351,7 +351,7 @@ void HTMLTable::storeProperty(const PropertyInput& input, const QString& value, 
     if (input.swatch && block.singleCell()) input.swatch->setColor(HexColorToRGB(text));
 }
 
-void HTMLTable::cellTextChanged(const QString& text) {
+void TableMakerDialog::cellTextChanged(const QString& text) {
     if (loading_) return;
     const int row = currentRow();
     const int column = currentColumn();
@@ -368,28 +368,28 @@ void HTMLTable::cellTextChanged(const QString& text) {
     setCellText(row, column, bytes);
 }
 
-void HTMLTable::setCellText(int row, int column, const std::string& text) {
+void TableMakerDialog::setCellText(int row, int column, const std::string& text) {
     texts_[row - 1][column - 1] = text;
     if (QTableWidgetItem* item = grid_->item(row - 1, column - 1)) item->setText(QString::fromStdString(text));
 }
 
-void HTMLTable::collapseSelection() {
+void TableMakerDialog::collapseSelection() {
     if (selectedBlock().singleCell()) return;
     const QModelIndex current = grid_->currentIndex();
     if (current.isValid())
         grid_->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
 }
 
-void HTMLTable::moveDown() {
+void TableMakerDialog::moveDown() {
     if (currentRow() < grid_->rowCount()) makeCurrent(currentRow() + 1, currentColumn());
 }
 
-void HTMLTable::focusCellText() {
+void TableMakerDialog::focusCellText() {
     cellText_->setFocus();
     cellText_->setCursorPosition(cellText_->text().length());
 }
 
-bool HTMLTable::eventFilter(QObject* watched, QEvent* event) {
+bool TableMakerDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return MakerDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == cellText_) {
@@ -416,7 +416,7 @@ bool HTMLTable::eventFilter(QObject* watched, QEvent* event) {
     return MakerDialog::eventFilter(watched, event);
 }
 
-void HTMLTable::resizeTable(bool rows, const QString& text) {
+void TableMakerDialog::resizeTable(bool rows, const QString& text) {
     const TableCount count = ReadTableCount(text.toStdString());
     if (count.kind == TableCountKind::Default) return;
     if (Refused(count)) {
@@ -429,21 +429,21 @@ void HTMLTable::resizeTable(bool rows, const QString& text) {
     makeCurrent(1, 1);
 }
 
-void HTMLTable::insertImage() {
+void TableMakerDialog::insertImage() {
     if (std::optional<std::string> tag = BrowseCellImage(ctx_)) {
         cellText_->insert(QString::fromStdString(*tag));
         cellText_->setFocus();
     }
 }
 
-void HTMLTable::finishTable() {
+void TableMakerDialog::finishTable() {
     InsertTable(ctx_, cellTexts());
     accept();
 }
 
-void HTMLTable::preview() { PreviewTable(ctx_, cellTexts()); }
+void TableMakerDialog::preview() { PreviewTable(ctx_, cellTexts()); }
 
-void HTMLTable::pick(PickSwatch* swatch, QLineEdit* box) {
+void TableMakerDialog::pick(PickSwatch* swatch, QLineEdit* box) {
     const ColorChoice choice = ChooseColor(ctx_);
     if (choice.cancelled) return;
     box->setText(QString::fromStdString(choice.text));

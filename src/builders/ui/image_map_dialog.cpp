@@ -1,4 +1,4 @@
-#include "builders/ui/usemap_dialog.h"
+#include "builders/ui/image_map_dialog.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -37,7 +37,7 @@ QIcon ShapeIcon(int index) {
 
 }  // namespace
 
-UseMap::UseMap(AppContext& ctx, DocumentView& view, QWidget* parent)
+ImageMapDialog::ImageMapDialog(AppContext& ctx, DocumentView& view, QWidget* parent)
     : ImageDialogBase(ctx, parent), sequence_(ctx, view) {
     setObjectName("UseMap");
     setWindowTitle("UseMap - Client Side ImageMap");
@@ -107,8 +107,8 @@ UseMap::UseMap(AppContext& ctx, DocumentView& view, QWidget* parent)
     layout->addLayout(buttons);
 
     connect(shapes_, &QButtonGroup::idClicked, this, [this](int id) { chooseShape(MapShapes()[id]); });
-    connect(insert, &QPushButton::clicked, this, &UseMap::insertArea);
-    connect(done, &QPushButton::clicked, this, &UseMap::finishMap);
+    connect(insert, &QPushButton::clicked, this, &ImageMapDialog::insertArea);
+    connect(done, &QPushButton::clicked, this, &ImageMapDialog::finishMap);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Enter in a box inserts the area, the dialog's main action.
     RunOnEnter(mapName_, [this] { insertArea(); });
@@ -117,7 +117,7 @@ UseMap::UseMap(AppContext& ctx, DocumentView& view, QWidget* parent)
     RunOnEnter(target_, [this] { insertArea(); });
 }
 
-UseMapFields UseMap::fields() const {
+UseMapFields ImageMapDialog::fields() const {
     UseMapFields f;
     f.mapName = BoxBytes(mapName_);
     for (int i = 0; i < 6; ++i) f.coords[i] = BoxBytes(coords_[i]);
@@ -126,7 +126,7 @@ UseMapFields UseMap::fields() const {
     return f;
 }
 
-void UseMap::chooseShape(const MapShape& shape) {
+void ImageMapDialog::chooseShape(const MapShape& shape) {
     for (int i = 0; i < 6; ++i) {
         coordLabels_[i]->hide();
         coords_[i]->hide();
@@ -140,7 +140,7 @@ void UseMap::chooseShape(const MapShape& shape) {
     fitHeight();
 }
 
-void UseMap::resizeEvent(QResizeEvent* event) {
+void ImageMapDialog::resizeEvent(QResizeEvent* event) {
     ImageDialogBase::resizeEvent(event);
     if (event->size().width() != event->oldSize().width()) fitHeight();
 }
@@ -148,7 +148,7 @@ void UseMap::resizeEvent(QResizeEvent* event) {
 // The wrapped note needs more height the narrower the dialog is, which the
 // layout's minimum size does not count: without this the coordinate boxes a
 // shape shows, or a narrower dialog, squeeze the shape buttons.
-void UseMap::fitHeight() {
+void ImageMapDialog::fitHeight() {
     layout()->activate();
     const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
                                                      : layout()->totalMinimumSize().height();
@@ -156,7 +156,7 @@ void UseMap::fitHeight() {
     if (height() < needed) resize(width(), needed);
 }
 
-void UseMap::insertArea() {
+void ImageMapDialog::insertArea() {
     if (auto refusal = sequence_.insertArea(fields())) {
         refuse(*refusal);
         return;
@@ -164,7 +164,7 @@ void UseMap::insertArea() {
     for (QLineEdit* box : coords_) box->clear();
 }
 
-void UseMap::finishMap() {
+void ImageMapDialog::finishMap() {
     sequence_.done();
     accept();
 }

@@ -10,7 +10,7 @@
 
 #include "editor/document_lifecycle.h"
 #include "editor/temp_folder.h"
-#include "makers/ui/html_table.h"
+#include "makers/ui/table_maker_dialog.h"
 #include "makers/ui/pick_swatch.h"
 #include "platform/twips.h"
 #include "support/fakes.h"
@@ -35,17 +35,17 @@ struct MakerApp {
     TestApp app;
 };
 
-QTableWidget* Grid(const HTMLTable& t) { return Find<QTableWidget>(t, "Grid1"); }
-QLineEdit* CellText(const HTMLTable& t) { return Find<QLineEdit>(t, "Text7"); }
+QTableWidget* Grid(const TableMakerDialog& t) { return Find<QTableWidget>(t, "Grid1"); }
+QLineEdit* CellText(const TableMakerDialog& t) { return Find<QLineEdit>(t, "Text7"); }
 
-void ClickCell(const HTMLTable& t, int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+void ClickCell(const TableMakerDialog& t, int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTableWidget* grid = Grid(t);
     const QRect cell = grid->visualItemRect(grid->item(row - 1, column - 1));
     ClickAt(grid->viewport(), cell.center(), modifiers);
 }
 
 // Types a cell's text the way a user does: click the cell, type.
-void TypeCell(const HTMLTable& t, int row, int column, const QString& text) {
+void TypeCell(const TableMakerDialog& t, int row, int column, const QString& text) {
     ClickCell(t, row, column);
     TypeInFocus(text);
 }
@@ -66,7 +66,7 @@ class HtmlTableTest : public QObject {
 private slots:
     void opensWithTheGridOfTheSettings() {
         MakerApp m(3, 2);
-        HTMLTable t(m.app.ctx);
+        TableMakerDialog t(m.app.ctx);
         t.show();
         QCOMPARE(t.objectName(), QString("HTMLTable"));
         QCOMPARE(t.windowTitle(), QString("Table Maker"));
@@ -109,7 +109,7 @@ private slots:
     void borderColourInputsFollowTheBorder() {
         for (const std::string& border : {std::string(), std::string(" BORDER")}) {
             MakerApp m(2, 2, border);
-            HTMLTable t(m.app.ctx);
+            TableMakerDialog t(m.app.ctx);
             for (const char* name : {"Text2", "Text3", "Text8", "Label5", "Label4", "Label3"})
                 QCOMPARE(Find(t, name)->isEnabled(), !border.empty());
             QVERIFY(Find(t, "Text1")->isEnabled());
@@ -121,7 +121,7 @@ private slots:
     // "</TABLE>" and the row count's line breaks behind it.
     void doneInsertsTheTable() {
         MakerApp m;
-        HTMLTable t(m.app.ctx);
+        TableMakerDialog t(m.app.ctx);
         t.show();
         TypeCell(t, 1, 1, "a");
         TypeCell(t, 1, 2, "b");
@@ -146,7 +146,7 @@ private slots:
     // The header cell example through the inputs.
     void cellPropertiesThroughTheInputs() {
         MakerApp m(1, 2);
-        HTMLTable t(m.app.ctx);
+        TableMakerDialog t(m.app.ctx);
         t.show();
         TypeCell(t, 1, 1, "Name");
         Click(t, "Check2");
@@ -172,7 +172,7 @@ private slots:
         m.app.ctx.makers.cellProperties.set(2, 1, CellProperty::VAlign, "Top");
         m.app.ctx.makers.cellProperties.set(2, 1, CellProperty::Header, "1");
         m.app.ctx.makers.cellProperties.set(2, 1, CellProperty::BgColor, "0000FF");
-        HTMLTable t(m.app.ctx);
+        TableMakerDialog t(m.app.ctx);
         t.show();
         TypeCell(t, 1, 1, "top");
         ClickCell(t, 2, 1);
@@ -208,7 +208,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(int, cells);
         MakerApp m(2, 2);
-        HTMLTable t(m.app.ctx);
+        TableMakerDialog t(m.app.ctx);
         t.show();
         QVERIFY(QTest::qWaitForWindowActive(&t));
         ClickCell(t, 1, 1);
@@ -240,7 +240,7 @@ private slots:
     // alignment box only the current one.
     void blockSelectionRules() {
         MakerApp m(2, 2);
-        HTMLTable t(m.app.ctx);
+        TableMakerDialog t(m.app.ctx);
         t.show();
         ClickCell(t, 1, 1);
         ClickCell(t, 2, 2, Qt::ShiftModifier);
@@ -278,7 +278,7 @@ private slots:
 
     void cellTextHoldsAtMost255Characters() {
         MakerApp m;
-        HTMLTable t(m.app.ctx);
+        TableMakerDialog t(m.app.ctx);
         t.show();
         TypeCell(t, 1, 1, "ok");
         Paste(CellText(t), QString(255, 'x'));
@@ -293,7 +293,7 @@ private slots:
 
     void enterMovesDownToTheLastRow() {
         MakerApp m(2, 1);
-        HTMLTable t(m.app.ctx);
+        TableMakerDialog t(m.app.ctx);
         t.show();
         QVERIFY(QTest::qWaitForWindowActive(&t));
         TypeCell(t, 1, 1, "one");
@@ -341,7 +341,7 @@ private slots:
         QFETCH(int, columns);
         QFETCH(QString, message);
         MakerApp m(2, 2);
-        HTMLTable t(m.app.ctx);
+        TableMakerDialog t(m.app.ctx);
         t.show();
         Type(&t, box.toLatin1().constData(), text);
         QCOMPARE(Grid(t)->rowCount(), rows);
@@ -358,7 +358,7 @@ private slots:
     // properties, the header numbers follow, (1, 1) becomes current.
     void resizingKeepsTheRemainingCells() {
         MakerApp m(2, 2);
-        HTMLTable t(m.app.ctx);
+        TableMakerDialog t(m.app.ctx);
         t.show();
         TypeCell(t, 1, 1, "a");
         TypeCell(t, 2, 2, "d");
@@ -377,7 +377,7 @@ private slots:
 
     void scrollBarsSizeTheGridLines() {
         MakerApp m(2, 3);
-        HTMLTable t(m.app.ctx);
+        TableMakerDialog t(m.app.ctx);
         t.show();
         Scroll(&t, "HScroll1", 1000);
         Scroll(&t, "VScroll1", 300);
@@ -389,7 +389,7 @@ private slots:
     void cellPropertiesLiveOnAfterCancel() {
         MakerApp m(2, 2);
         {
-            HTMLTable t(m.app.ctx);
+            TableMakerDialog t(m.app.ctx);
             t.show();
             ClickCell(t, 2, 2);
             Choose(&t, "Combo1", "Bottom");
@@ -400,7 +400,7 @@ private slots:
         m.app.ctx.makers.tableSettings.rows = 3;
         m.app.ctx.makers.tableSettings.columns = 3;
         {
-            HTMLTable t(m.app.ctx);
+            TableMakerDialog t(m.app.ctx);
             t.show();
             ClickCell(t, 2, 2);
             QCOMPARE(Find<QComboBox>(t, "Combo1")->currentText(), QString("Bottom"));
@@ -409,7 +409,7 @@ private slots:
         QVERIFY(m.app.ctx.makers.cellProperties.empty());
         m.app.ctx.makers.tableSettings.rows = 3;
         m.app.ctx.makers.tableSettings.columns = 3;
-        HTMLTable t(m.app.ctx);
+        TableMakerDialog t(m.app.ctx);
         t.show();
         ClickCell(t, 2, 2);
         QCOMPARE(Find<QComboBox>(t, "Combo1")->currentText(), QString());
@@ -420,7 +420,7 @@ private slots:
         TempFolder program;
         m.app.shell.folder = program.folder();
         m.app.store.put("Apps", "Browser", "/usr/bin/browser");
-        HTMLTable t(m.app.ctx);
+        TableMakerDialog t(m.app.ctx);
         t.show();
         TypeCell(t, 1, 1, "x");
         Click(t, "Command3");
@@ -436,7 +436,7 @@ private slots:
     void insertImagePutsAnImgTagIntoTheCellText() {
         MakerApp m(1, 1);
         m.app.active()->setPath("/home/u/web/page.htm");
-        HTMLTable t(m.app.ctx);
+        TableMakerDialog t(m.app.ctx);
         t.show();
         TypeCell(t, 1, 1, "see ");
         m.app.dialogs.fileAnswers = {std::string("/home/u/web/img/dog.gif"), std::nullopt};
@@ -451,7 +451,7 @@ private slots:
 
     void helpButtonOpensTheHelp() {
         MakerApp m;
-        HTMLTable t(m.app.ctx);
+        TableMakerDialog t(m.app.ctx);
         t.show();
         Click(t, "SSCommand1");
         QCOMPARE(m.app.help.topics, std::vector<int>{0});
@@ -460,7 +460,7 @@ private slots:
 
     void swatchPicksACellColour() {
         MakerApp m(1, 2, " BORDER");
-        HTMLTable t(m.app.ctx);
+        TableMakerDialog t(m.app.ctx);
         t.show();
         ClickCell(t, 1, 2);
         m.app.dialogs.colorAnswers = {Rgb{0, 128, 255}, std::nullopt};
@@ -475,4 +475,4 @@ private slots:
 };
 
 QTEST_MAIN(HtmlTableTest)
-#include "html_table_test.moc"
+#include "table_maker_dialog_test.moc"

@@ -23,11 +23,11 @@ class PickSwatch;
 // property inputs, which write into CellProperties as they change. Done
 // inserts the table into the active document; Preview shows it in the first
 // browser; Cancel keeps the cell properties for the next table.
-class HTMLTable : public MakerDialog {
+class TableMakerDialog : public MakerDialog {
     Q_OBJECT
 
 public:
-    explicit HTMLTable(AppContext& ctx, QWidget* parent = nullptr);
+    explicit TableMakerDialog(AppContext& ctx, QWidget* parent = nullptr);
 
     QTableWidget* grid() const { return grid_; }
     // The current cell and the selected block, rows and columns from 1.

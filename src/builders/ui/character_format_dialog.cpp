@@ -1,4 +1,4 @@
-#include "builders/ui/format_char_dialog.h"
+#include "builders/ui/character_format_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,7 +36,7 @@ std::string ComboBytes(const QComboBox* combo) { return LineEditBytes(combo->lin
 
 }  // namespace
 
-FormatChar::FormatChar(AppContext& ctx, DocumentView& view, QWidget* parent)
+CharacterFormatDialog::CharacterFormatDialog(AppContext& ctx, DocumentView& view, QWidget* parent)
     : BuilderDialog(ctx, parent, OnClose::ClearTagMode), view_(view) {
     setObjectName("FormatChar");
     setWindowTitle("Format Characters");
@@ -102,11 +102,11 @@ FormatChar::FormatChar(AppContext& ctx, DocumentView& view, QWidget* parent)
     layout->addLayout(styles);
     layout->addLayout(buttons);
 
-    connect(ok, &QPushButton::clicked, this, &FormatChar::ok);
+    connect(ok, &QPushButton::clicked, this, &CharacterFormatDialog::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-CharacterFormatFields FormatChar::fields() const {
+CharacterFormatFields CharacterFormatDialog::fields() const {
     CharacterFormatFields f;
     f.face = ComboBytes(face_);
     f.color = LineEditBytes(color_);
@@ -116,26 +116,26 @@ CharacterFormatFields FormatChar::fields() const {
     return f;
 }
 
-void FormatChar::setFontFields(const FontTagFields& font) {
+void CharacterFormatDialog::setFontFields(const FontTagFields& font) {
     SetLineEditBytes(face_->lineEdit(), font.face);
     SetLineEditBytes(size_->lineEdit(), font.size);
     SetLineEditBytes(color_, font.color);
     if (!font.color.empty()) colorBox_->setColor(HexColorToRGB(font.color));
 }
 
-void FormatChar::ok() {
+void CharacterFormatDialog::ok() {
     const FontTags tags = BuildFontTags(fields());
     InsertTag(ctx_, view_, tags.open, tags.close);
     accept();
 }
 
 void OpenFormatChar(AppContext& ctx, DocumentView& view, QWidget* parent) {
-    FormatChar dialog(ctx, view, parent);
+    CharacterFormatDialog dialog(ctx, view, parent);
     dialog.exec();
 }
 
 void EditFontTag(AppContext& ctx, DocumentView& view, QWidget* parent, const std::string& tagText) {
-    FormatChar dialog(ctx, view, parent);
+    CharacterFormatDialog dialog(ctx, view, parent);
     dialog.setFontFields(FontFieldsFromTag(tagText));
     dialog.exec();
 }

@@ -24,11 +24,11 @@ class PickSwatch;
 // dimensions, caption and colours, as a four-step wizard (Picture1..4) or a
 // single page (Picture5) as the BeginnerTableWizard switch says. Finishing
 // fills TableSettings and accepts the dialog; the Table Maker follows.
-class TableSizeForm : public MakerDialog {
+class TableSizeDialog : public MakerDialog {
     Q_OBJECT
 
 public:
-    explicit TableSizeForm(AppContext& ctx, QWidget* parent = nullptr);
+    explicit TableSizeDialog(AppContext& ctx, QWidget* parent = nullptr);
 
     bool isWizard() const { return wizard_; }
     // The wizard's step, 1..4 (1 on the single page).
