@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(box->width(), TwipsToPixels(450, dpiX));
     }
 
-    void theTooltipGoesWhereThePartSays_data() {
+    void theTooltipGoesWhereItsPlacementSays_data() {
         QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("helpLine");
         QTest::newRow("tab strip") << "tabs" << "Press F1 for Help";
@@ -133,7 +133,7 @@ private slots:
         QTest::newRow("status bar") << "status" << "";
         QTest::newRow("editor") << "editor" << "Press F1 for Help";
     }
-    void theTooltipGoesWhereThePartSays() {
+    void theTooltipGoesWhereItsPlacementSays() {
         QFETCH(QString, where);
         QFETCH(QString, helpLine);
         UiTestApp app;
