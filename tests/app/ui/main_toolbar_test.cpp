@@ -94,6 +94,26 @@ private slots:
         }
     }
 
+    // A click on each button of each page, in the real window, runs the
+    // command its row names, and only that.
+    void everyButtonRunsTheCommandOfItsRow() {
+        UiTestApp app;
+        QVERIFY(app.activate());
+        std::vector<std::string> ran;
+        for (const ToolbarButton& row : ToolbarButtons()) {
+            const std::string command(row.command);
+            QVERIFY2(app.commands.has(command), command.c_str());
+            app.commands.replace(command, [&ran, command](AppContext&, DocumentView*) { ran.push_back(command); });
+        }
+        for (const ToolbarButton& row : ToolbarButtons()) {
+            const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
+            if (row.page > 0) ClickTab(app, row.page - 1);
+            ran.clear();
+            QVERIFY2(Click(Button(app, name.toUtf8().constData())), qPrintable(name));
+            QCOMPARE(ran, std::vector<std::string>{std::string(row.command)});
+        }
+    }
+
     void hoveringOverBoldShowsItsTooltipOnTheTabStrip() {
         UiTestApp app;
         app.window.resize(1200, 800);

@@ -11,11 +11,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/toolbar_buttons.h"
 #include "support/ui_test_app.h"
 #include "makers/form_fields.h"
 #include "makers/form_start.h"
@@ -74,9 +77,19 @@ struct FormApp {
         QVERIFY(item->isEnabled());
         RunModal([item] { item->trigger(); }, drive);
     }
-    // The Form Elements dialog from a toolbar command.
+    // The Form Elements dialog from the toolbar: the "Forms" tab, then a click
+    // on the button whose row runs `command`.
     void fromToolbar(const char* command, const std::function<void(QWidget*)>& drive) {
-        RunModal([this, command] { QVERIFY(app.commands.run(command, app.ctx, app.active())); }, drive);
+        const ToolbarButton* row = nullptr;
+        for (const ToolbarButton& b : ToolbarButtons())
+            if (b.command == command) row = &b;
+        QVERIFY2(row, command);
+        auto* tabs = app.window.findChild<QTabBar*>("TabStrip1Tabs");
+        QVERIFY(tabs);
+        QVERIFY(ClickAt(tabs, tabs->tabRect(row->page - 1).center()));
+        auto* button = app.window.findChild<QToolButton*>(QString::fromUtf8(row->name.data(), row->name.size()));
+        QVERIFY(button);
+        RunModal([button] { QVERIFY(Click(button)); }, drive);
     }
     // The document between its BODY tags, with the caret.
     std::string body() {

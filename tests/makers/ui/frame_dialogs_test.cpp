@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 #include <fstream>
 #include <functional>
@@ -66,13 +67,28 @@ std::string PageWith(UiTestApp& app, const std::string& frameset) {
     return page.substr(0, caret) + frameset + page.substr(caret);
 }
 
-// "Frame Ma&ker..." of the active document window, as a person chooses it.
-void ChooseFrameMaker(UiTestApp& app) {
+// Where the frames maker is started from: the document window's menu or the
+// main toolbar's frames button, which run the same command.
+enum class From { Menu, Toolbar };
+
+// "Frame Ma&ker..." of the active document window, as a person chooses it,
+// or a click on the toolbar's "Opens Frame Maker".
+void ChooseFrameMaker(UiTestApp& app, From from = From::Menu) {
+    if (from == From::Toolbar) {
+        QVERIFY(Click(app.window.findChild<QToolButton*>("SSCommand39")));
+        return;
+    }
     QAction* item = app.active()->menuBar()->findChild<QAction*>("mnuFrameMaker");
     QVERIFY(item);
     QCOMPARE(item->text(), QString("Frame Ma&ker..."));
     QVERIFY(item->isEnabled());
     item->trigger();
+}
+
+void Sources() {
+    QTest::addColumn<From>("from");
+    QTest::newRow("menu") << From::Menu;
+    QTest::newRow("toolbar") << From::Toolbar;
 }
 
 // Focus into a scroll bar by a click on its handle, which leaves it where it
@@ -115,6 +131,8 @@ void ChooseLayout(FrameTemplateDialog& dialog, int row) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(From)
+
 class FrameDialogsTest : public QObject {
     Q_OBJECT
 
@@ -125,9 +143,12 @@ private slots:
         QVERIFY(table.has("mnuFrameMaker"));
     }
 
-    // Each template from the menu: its URL boxes typed into, the three steps,
-    // Done; the document holds the layout at the caret of the new page.
-    void everyTemplateFromTheMenu() {
+    // Each template, from the menu and from the toolbar: its URL boxes typed
+    // into, the three steps, Done; the document holds the layout at the caret
+    // of the new page.
+    void everyTemplate_data() { Sources(); }
+    void everyTemplate() {
+        QFETCH(From, from);
         UiTestApp app;
         for (int layout = 0; layout < kFrameTemplateCount; ++layout) {
             const FrameTemplate& t = FrameTemplates()[static_cast<std::size_t>(layout)];
@@ -155,7 +176,7 @@ private slots:
                 Click(dialog, "Command1");
                 QVERIFY(!dialog.isVisible());
             });
-            ChooseFrameMaker(app);
+            ChooseFrameMaker(app, from);
             QVERIFY(choose.shown());
             QVERIFY(fill.shown());
             char golden[32];
@@ -213,7 +234,9 @@ private slots:
 
     // Three row parts and three column parts: nine frames asked for one by
     // one, then the nested framesets at the caret.
-    void threeByThreeFromTheMenu() {
+    void threeByThree_data() { Sources(); }
+    void threeByThree() {
+        QFETCH(From, from);
         UiTestApp app;
         WhenShown<FramesChooser> choose([](FramesChooser& chooser) { Click(chooser, "Command1"); });
         int framesEntered = 0;
@@ -242,7 +265,7 @@ private slots:
             Click(dialog, "Command2");
             QVERIFY(!dialog.isVisible());
         });
-        ChooseFrameMaker(app);
+        ChooseFrameMaker(app, from);
         QVERIFY(draw.shown());
         QCOMPARE(framesEntered, 9);
         QCOMPARE(app.editor().text(), PageWith(app, Golden("layout_3x3.htm")));
