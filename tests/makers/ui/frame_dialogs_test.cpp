@@ -25,34 +25,12 @@
 #include "makers/ui/frame_template_dialog.h"
 #include "makers/ui/frames_chooser.h"
 #include "support/ui_driver.h"
+#include "support/when_shown.h"
 
 using namespace quillane;
 using namespace quillane::testing;
 
 namespace {
-
-// Runs `act` on the dialog of that type once it is the modal window. Whatever
-// `act` leaves open is cancelled, so that no exec() waits for a person.
-template <typename Dialog>
-class WhenShown {
-public:
-    explicit WhenShown(std::function<void(Dialog&)> act) {
-        QObject::connect(&poll_, &QTimer::timeout, [this, act] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            poll_.stop();
-            shown_ = true;
-            act(*dialog);
-            if (dialog->isVisible()) dialog->reject();
-        });
-        poll_.start(5);
-    }
-    bool shown() const { return shown_; }
-
-private:
-    QTimer poll_;
-    bool shown_ = false;
-};
 
 std::string Golden(const std::string& name) {
     std::ifstream in(std::string(TEST_DATA_DIR) + "/makers/frames/" + name, std::ios::binary);

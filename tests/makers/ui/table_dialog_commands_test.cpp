@@ -17,33 +17,12 @@
 #include "makers/ui/table_size_dialog.h"
 #include "support/marked_text.h"
 #include "support/ui_fixture.h"
+#include "support/when_shown.h"
 
 using namespace quillane;
 using namespace quillane::testing;
 
 namespace {
-
-// Runs `act` on the dialog of that type once it is the modal window, that
-// is once its exec() has started. Whatever `act` leaves open is cancelled,
-// so that no exec() waits for a person. Stops watching when it goes out of
-// scope.
-template <typename Dialog>
-class WhenShown {
-public:
-    explicit WhenShown(std::function<void(Dialog&)> act) {
-        QObject::connect(&poll_, &QTimer::timeout, [this, act] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            poll_.stop();
-            act(*dialog);
-            if (dialog->isVisible()) dialog->reject();
-        });
-        poll_.start(5);
-    }
-
-private:
-    QTimer poll_;
-};
 
 void TypeCell(TableMakerDialog& maker, int row, int column, const QString& text) {
     QTableWidget* grid = Find<QTableWidget>(maker, "Grid1");
