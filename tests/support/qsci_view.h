@@ -22,7 +22,11 @@ public:
     void setMenuItemVisible(const std::string&, bool) override {}
     bool menuItemVisible(const std::string&) const override { return true; }
     QsciEditorControl control;
-    Document doc{.caption = "Untitled:1"};
+    Document doc = [] {
+        Document d;
+        d.caption = "Untitled:1";
+        return d;
+    }();
 
 protected:
     void showCaption(const std::string&) override {}

@@ -1,6 +1,9 @@
 #include "makers/ui/pick_swatch.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
+
+#include "builders/color_choice.h"
 
 namespace quillane {
 
@@ -16,6 +19,14 @@ void PickSwatch::mousePressEvent(QMouseEvent* event) {
         return;
     }
     ColorSwatch::mousePressEvent(event);
+}
+
+void PickColorInto(AppContext& ctx, PickSwatch* swatch, QLineEdit* box) {
+    const ColorChoice choice = ChooseColor(ctx);
+    if (choice.cancelled) return;
+    box->setText(QString::fromStdString(choice.text));
+    box->setFocus();
+    swatch->setColor(HexColorToRGB(choice.text));
 }
 
 }  // namespace quillane

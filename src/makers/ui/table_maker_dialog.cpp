@@ -75,7 +75,7 @@ PickSwatch* TableMakerDialog::swatchFor(const char* name, QLineEdit* box) {
     swatch->setObjectName(name);
     for (PropertyInput& input : inputs_)
         if (input.box == box) input.swatch = swatch;
-    connect(swatch, &PickSwatch::clicked, this, [this, swatch, box] { pick(swatch, box); });
+    connect(swatch, &PickSwatch::clicked, this, [this, swatch, box] { PickColorInto(ctx_, swatch, box); });
     return swatch;
 }
 
@@ -442,13 +442,5 @@ void TableMakerDialog::finishTable() {
 }
 
 void TableMakerDialog::preview() { PreviewTable(ctx_, cellTexts()); }
-
-void TableMakerDialog::pick(PickSwatch* swatch, QLineEdit* box) {
-    const ColorChoice choice = ChooseColor(ctx_);
-    if (choice.cancelled) return;
-    box->setText(QString::fromStdString(choice.text));
-    box->setFocus();
-    swatch->setColor(HexColorToRGB(choice.text));
-}
 
 }  // namespace quillane

@@ -71,7 +71,6 @@ private:
     void insertImage();
     void finishTable();
     void preview();
-    void pick(PickSwatch* swatch, QLineEdit* box);
 
     QTableWidget* grid_ = nullptr;
     QLineEdit* cellText_ = nullptr;  // Text7

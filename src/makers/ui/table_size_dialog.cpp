@@ -68,7 +68,7 @@ QLineEdit* TableSizeDialog::colorBox(const char* name) {
 PickSwatch* TableSizeDialog::swatch(const char* name, QLineEdit* box) {
     auto* s = new PickSwatch(this);
     s->setObjectName(name);
-    connect(s, &PickSwatch::clicked, this, [this, s, box] { pick(s, box); });
+    connect(s, &PickSwatch::clicked, this, [this, s, box] { PickColorInto(ctx_, s, box); });
     return s;
 }
 
@@ -361,14 +361,6 @@ void TableSizeDialog::finish() {
     }
     ctx_.makers.tableSettings = std::get<TableSettings>(result);
     accept();
-}
-
-void TableSizeDialog::pick(PickSwatch* swatch, QLineEdit* box) {
-    const ColorChoice choice = ChooseColor(ctx_);
-    if (choice.cancelled) return;
-    box->setText(QString::fromStdString(choice.text));
-    box->setFocus();
-    swatch->setColor(HexColorToRGB(choice.text));
 }
 
 }  // namespace quillane

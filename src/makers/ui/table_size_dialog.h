@@ -43,7 +43,6 @@ private:
     void finish();
     void setBorderInputsEnabled(bool enabled);
     void connectInputs();
-    void pick(PickSwatch* swatch, QLineEdit* box);
     QLineEdit* colorBox(const char* name);
     PickSwatch* swatch(const char* name, QLineEdit* box);
     // One colour per row from `row` down: its caption, box and swatch; the
