@@ -1,5 +1,6 @@
 #include "editor/ui/global_replace_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -171,7 +172,11 @@ void OpenGlobalReplace(AppContext& ctx, QWidget* parent) {
 }
 
 void RegisterGlobalReplaceDialog(CommandTable& table, QWidget* mainWindow) {
-    table.add("mnuGlobalReplace", [mainWindow](AppContext& ctx, DocumentView*) { OpenGlobalReplace(ctx, mainWindow); });
+    table.add("mnuGlobalReplace", [mainWindow](AppContext& ctx, DocumentView*) {
+        // Run from a modal window (the site manager), it opens over that one.
+        QWidget* over = QApplication::activeModalWidget();
+        OpenGlobalReplace(ctx, over ? over : mainWindow);
+    });
 }
 
 }  // namespace quillane

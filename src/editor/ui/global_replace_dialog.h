@@ -59,8 +59,9 @@ private:
 // Opens the dialog over `parent` until it is closed.
 void OpenGlobalReplace(AppContext& ctx, QWidget* parent);
 
-// mnuGlobalReplace: the dialog over the main window, with or without a
-// document open (the site manager runs it by name too).
+// mnuGlobalReplace: the dialog over the main window (or over the modal
+// window it was run from), with or without a document open: the site
+// manager runs it by name too.
 void RegisterGlobalReplaceDialog(CommandTable& table, QWidget* mainWindow);
 
 }  // namespace quillane

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -274,6 +275,22 @@ private slots:
         });
         QVERIFY(app.commands.run("mnuGlobalReplace", app.ctx, nullptr));
         QCOMPARE(ReadAll(page), std::string("<I>\r\n"));
+    }
+
+    void opensOverTheModalWindowItIsRunFrom() {
+        UiTestApp app;
+        QDialog manager(&app.window);
+        QWidget* parentSeen = nullptr;
+        WhenModal([&](QWidget* outer) {
+            QCOMPARE(outer, &manager);
+            WhenModal([&](QWidget* dialog) {
+                parentSeen = dialog->parentWidget();
+                QVERIFY(Click(dialog, "Command2"));
+            });
+            QVERIFY(app.commands.run("mnuGlobalReplace", app.ctx, nullptr));
+        });
+        manager.exec();
+        QCOMPARE(parentSeen, &manager);
     }
 };
 
