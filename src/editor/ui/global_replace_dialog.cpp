@@ -153,6 +153,13 @@ void GlobalReplaceDialog::replace() {
         progress_->setValue(static_cast<int>(filesDone));
         setRunning(false);
     };
+    // A run that fails part-way still gives the dialog back.
+    struct EndRun {
+        GlobalReplaceDialog* dialog;
+        ~EndRun() {
+            if (dialog->running_) dialog->setRunning(false);
+        }
+    } endRun{this};
     GlobalReplaceCommand(ctx_, request, progress);
 }
 

@@ -85,6 +85,7 @@ private slots:
             ran = true;
             QCOMPARE(dialog->objectName(), QString("GlobalReplace"));
             QVERIFY(dialog->isModal());
+            QCOMPARE(QApplication::focusWidget(), Find(dialog, "Text1"));
             const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
             QVERIFY((dialog->frameGeometry().center() - screen.center()).manhattanLength() < 40);
             QCOMPARE(Find<QLabel>(dialog, "Label1")->text(), kExplanation);
