@@ -11,8 +11,6 @@ namespace quillane {
 // list (the same test fails while an item is both listed and handled); when
 // every feature is in, the list is empty.
 inline constexpr auto kNotYetBuilt = std::to_array<std::string_view>({
-    // Global find and replace.
-    "mnuGlobalReplace",
     // The Preferences dialog and the file properties.
     "mnuPrefs",
     "mnuViewFileProps",

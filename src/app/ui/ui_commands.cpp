@@ -15,6 +15,7 @@
 #include "editor/ui/edit_tag_dialogs.h"
 // The dialogs in full: the host header hands out guarded pointers to them.
 #include "editor/ui/find_dialog.h"
+#include "editor/ui/global_replace_dialog.h"
 #include "editor/ui/replace_dialog.h"
 #include "editor/ui/search_dialogs.h"
 #include "makers/ui/form_dialog_commands.h"
@@ -34,6 +35,7 @@ void RegisterUiCommands(CommandTable& table, AppContext& ctx, MainWindow& mainWi
     table.add("FileExit", exit);
     table.add("mnuFileExit", exit);
     RegisterSearchDialogCommands(table, ctx, mainWindow);
+    RegisterGlobalReplaceDialog(table, &mainWindow);
     RegisterLinkDialogs(table, &mainWindow);
     RegisterImageDialogs(table, &mainWindow);
     RegisterListDialogs(table, &mainWindow);
