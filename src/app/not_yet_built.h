@@ -13,8 +13,7 @@ namespace quillane {
 inline constexpr auto kNotYetBuilt = std::to_array<std::string_view>({
     // Global find and replace.
     "mnuGlobalReplace",
-    // The Preferences dialog and the file properties.
-    "mnuPrefs",
+    // The file properties.
     "mnuViewFileProps",
     // Link verification and the site manager.
     "mnuVerifyLinks",

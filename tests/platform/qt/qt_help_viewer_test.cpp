@@ -78,7 +78,7 @@ private slots:
             }
             if (page != "index.html") QVERIFY2(html.contains("href=\"index.html\""), qPrintable(page));
         }
-        for (int context : {10, 33, 40, 42})
+        for (int context : {10, 17, 18, 19, 33, 40, 42})
             QVERIFY(linked.contains(QString::fromStdString(quillane::HelpTopicPage(context))));
     }
 
