@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "app/app_context.h"
 #include "app/ui/custom_buttons_page.h"
 #include "app/ui/custom_menu_dialog.h"
 #include "app/ui/favorite_urls_page.h"

@@ -26,7 +26,8 @@ namespace {
 // The program started over a settings file that holds `ini` (CR LF lines;
 // "F/" stands for the test's own folder).
 struct PrefsApp {
-    explicit PrefsApp(const std::string& ini = kStartIni) : ini(files.write("Quillane.ini", Expand(ini))), store(ini) {
+    explicit PrefsApp(const std::string& startIni = kStartIni)
+        : ini(files.write("Quillane.ini", Expand(startIni))), store(ini) {
         RegisterCoreCommands(commands);
         RegisterUiCommands(commands, ctx, window);
         window.attach(ctx, commands);
@@ -47,9 +48,9 @@ struct PrefsApp {
         for (std::size_t at; (at = text.find("F/")) != std::string::npos;) text.replace(at, 2, files.folder());
         return text;
     }
-    std::string fileBytes() const {
+    QByteArray fileBytes() const {
         std::ifstream in(ini, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
     }
     // Opens the Preferences dialog from the View menu of the window in front
     // and runs `step` on it.
@@ -158,12 +159,14 @@ private slots:
             "TableColorTags=on\r\n"
             "WordWrap=off\r\n"
             "BeginnerTableWizard=on\r\n"
+            "\r\n"
             "[Font]\r\n"
             "FontName=" + first.toStdString() + "\r\n"
             "FontSize=14\r\n"
+            "\r\n"
             "[Menu]\r\n"
             "HTML3Menu=off\r\n");
-        QCOMPARE(app.fileBytes(), expected);
+        QCOMPARE(app.fileBytes(), QByteArray::fromStdString(expected));
         QCOMPARE(EditorFace(app.active()->editorControl()), first.toUtf8());
         QCOMPARE(app.active()->editorControl().SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE,
                                                              static_cast<unsigned long>(QsciScintillaBase::STYLE_DEFAULT)),
@@ -184,17 +187,17 @@ private slots:
             QVERIFY(Press(Qt::Key_Return));
             QVERIFY(!d->isVisible());
         });
-        const std::string bytes = app.fileBytes();
-        QVERIFY(bytes.ends_with("[Toolbox]\r\nButtonText5=Sig\r\nButtonInsText5=-- Quill\r\n"));
+        const QByteArray bytes = app.fileBytes();
+        QVERIFY(bytes.endsWith("\r\n\r\n[Toolbox]\r\nButtonText5=Sig\r\nButtonInsText5=-- Quill\r\n"));
         // Nothing of page 1.
-        QVERIFY(bytes.find("[Font]") == std::string::npos);
+        QVERIFY(!bytes.contains("[Font]"));
     }
 
     // Page 2: rows with both boxes are stored and the toolbar shows them at
     // once; a caption without a text stores nothing.
     void customButtonsTakeTheirCaptionsAtOnce() {
         PrefsApp app;
-        const std::string before = app.fileBytes();
+        const QByteArray before = app.fileBytes();
         app.openPreferences([&](QWidget* d) {
             QVERIFY(Choose(d, "TabStrip1", "Custom Buttons"));
             QVERIFY(Find(d, "Picture2(1)")->isVisible());
@@ -203,7 +206,7 @@ private slots:
             QVERIFY(Type(d, "Text17(2)", "Caption only"));
             QVERIFY(Click(d, "Command10"));
         });
-        QCOMPARE(app.fileBytes(), before + "[Toolbox]\r\nButtonText4=Sig\r\nButtonInsText4=-- Quill\r\n");
+        QCOMPARE(app.fileBytes(), before + "\r\n[Toolbox]\r\nButtonText4=Sig\r\nButtonInsText4=-- Quill\r\n");
         auto* button = app.window.findChild<QToolButton*>("Command1(0)");
         QVERIFY(button);
         QCOMPARE(button->text(), QString("Sig"));
@@ -219,7 +222,7 @@ private slots:
     // link dialog offers it after OK.
     void favoriteUrlGoesToTheChosenLine() {
         PrefsApp app;
-        const std::string before = app.fileBytes();
+        const QByteArray before = app.fileBytes();
         app.openPreferences([&](QWidget* d) {
             QVERIFY(Choose(d, "TabStrip1", "Favorite URLs"));
             auto* list = Find<QListWidget>(d, "List1");
@@ -232,9 +235,9 @@ private slots:
             QCOMPARE(Shown(d, "Text3"), QString());
             QVERIFY(Click(d, "Command13"));
         });
-        std::string urls = "[Favorite URLs]\r\n";
+        std::string urls = "\r\n[Favorite URLs]\r\n";
         for (int i = 1; i <= 15; ++i) urls += "URL" + std::to_string(i) + "=" + (i == 10 ? "http://ten.example/" : "") + "\r\n";
-        QCOMPARE(app.fileBytes(), before + urls);
+        QCOMPARE(app.fileBytes(), before + QByteArray::fromStdString(urls));
 
         QAction* link = app.window.currentMenuBar()->findChild<QAction*>("Hypertext");
         QVERIFY(link);
@@ -251,7 +254,7 @@ private slots:
     void beginnerLevelAppliesToLaterWindows() {
         PrefsApp app;
         DocumentWindow* first = app.active();
-        const std::string before = app.fileBytes();
+        const QByteArray before = app.fileBytes();
         app.openPreferences([&](QWidget* d) {
             QVERIFY(Choose(d, "TabStrip1", "Menu System"));
             QVERIFY(Choose(d, "SSOption6"));
@@ -259,7 +262,7 @@ private slots:
         });
         QCOMPARE(app.messages.texts(), std::vector<std::string>{"Program settings have changed.  You should exit and "
                                                                 "restart Quillane for any changes to take effect."});
-        QCOMPARE(app.fileBytes(), before + "[Menu]\r\nMenuSystem=beginner\r\nHTML3Menu=off\r\n");
+        QCOMPARE(app.fileBytes(), before + "\r\n[Menu]\r\nMenuSystem=beginner\r\nHTML3Menu=off\r\n");
         QVERIFY(Visible(first->menuBar(), "mnuTable"));
         NewDocument(app.ctx);
         QVERIFY(app.active() != first);
@@ -272,7 +275,7 @@ private slots:
     // anchor item.
     void customMenuSetIsStoredWithTheCustomLevel() {
         PrefsApp app;
-        const std::string before = app.fileBytes();
+        const QByteArray before = app.fileBytes();
         app.openPreferences([&](QWidget* d) {
             QVERIFY(Choose(d, "TabStrip1", "Menu System"));
             QVERIFY(Choose(d, "SSOption4"));
@@ -292,7 +295,7 @@ private slots:
             QVERIFY(Click(d, "Command15"));
         });
         QCOMPARE(app.fileBytes(), before +
-                                      "[Menu]\r\nHTML3Menu=on\r\nStructMenu=off\r\nAnchorMenu=off\r\nFormsMenu=off\r\n"
+                                      "\r\n[Menu]\r\nHTML3Menu=on\r\nStructMenu=off\r\nAnchorMenu=off\r\nFormsMenu=off\r\n"
                                       "TablesMenu=on\r\nNetscapeMenu=off\r\nIEMenu=off\r\nJavaMenu=on\r\n"
                                       "MenuSystem=custom\r\n");
         NewDocument(app.ctx);
@@ -313,7 +316,7 @@ private slots:
     void cancelStoresNothing() {
         QFETCH(QString, cancel);
         PrefsApp app;
-        const std::string before = app.fileBytes();
+        const QByteArray before = app.fileBytes();
         const Settings held = app.ctx.settings;
         app.openPreferences([&](QWidget* d) {
             QVERIFY(Type(d, "Text5", "20"));
@@ -367,10 +370,10 @@ private slots:
         QCOMPARE(app.dialogs.fileRequests.size(), std::size_t(2));
         QCOMPARE(app.dialogs.fileRequests[0].title, std::string("Browse For Browser..."));
         QCOMPARE(app.dialogs.fileRequests[0].filterIndex, 1);
-        const std::string bytes = app.fileBytes();
-        QVERIFY(bytes.find("Browser=/usr/bin/firefox\r\n") != std::string::npos);
-        QVERIFY(bytes.find("Browser2=/usr/bin/lynx\r\n") != std::string::npos);
-        QVERIFY(bytes.find("WorkingDirectory=/srv/site\r\n") != std::string::npos);
+        const QByteArray bytes = app.fileBytes();
+        QVERIFY(bytes.contains("Browser=/usr/bin/firefox\r\n"));
+        QVERIFY(bytes.contains("Browser2=/usr/bin/lynx\r\n"));
+        QVERIFY(bytes.contains("WorkingDirectory=/srv/site\r\n"));
         QCOMPARE(app.ctx.settings.WorkingDirectory, std::string("/srv/site/"));
     }
 
