@@ -15,6 +15,8 @@ namespace quillane {
 FavoriteUrlsPage::FavoriteUrlsPage(QWidget* parent) : QWidget(parent) {
     list_ = new QListWidget(this);
     list_->setObjectName("List1");
+    // Banded, so that the empty favourites show as lines to choose.
+    list_->setAlternatingRowColors(true);
     url_ = NewTextBox(this, "Text3");
     QLabel* explanation = NewLabel(this, "Label1",
                                    "Select a URL or empty space above, type a new URL in the text box below and "

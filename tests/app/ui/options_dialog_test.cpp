@@ -227,6 +227,12 @@ private slots:
             QVERIFY(Choose(d, "TabStrip1", "Favorite URLs"));
             auto* list = Find<QListWidget>(d, "List1");
             QCOMPARE(list->count(), 15);
+            // With no line chosen the full list takes nothing; the box empties.
+            QVERIFY(Type(d, "Text3", "http://lost.example/"));
+            QVERIFY(Click(d, "Command11"));
+            QCOMPARE(list->count(), 15);
+            QVERIFY(list->findItems("http://lost.example/", Qt::MatchExactly).isEmpty());
+            QCOMPARE(Shown(d, "Text3"), QString());
             list->scrollToItem(list->item(9));
             QVERIFY(ClickAt(list->viewport(), list->visualItemRect(list->item(9)).center()));
             QVERIFY(Type(d, "Text3", "http://ten.example/"));
@@ -285,6 +291,7 @@ private slots:
                 for (const char* box : {"SSCheck1", "SSCheck2", "SSCheck5", "SSCheck7", "SSCheck8", "SSCheck9",
                                         "SSCheck10", "SSCheck11"})
                     QVERIFY2(!Find<QCheckBox>(custom, box)->isChecked(), box);
+                QVERIFY(Press(Qt::Key_F1));
                 QVERIFY(Tick(custom, "SSCheck8"));   // Tables
                 QVERIFY(Tick(custom, "SSCheck11"));  // Java Tags
                 QVERIFY(Click(custom, "Command1"));
@@ -305,6 +312,8 @@ private slots:
         QVERIFY(Visible(bar, "CITE"));
         QVERIFY(!Visible(bar, "mnuForm"));
         QVERIFY(!Visible(bar, "Anchor"));
+        // F1 in the custom-menu dialog shows the menu systems' topic.
+        QCOMPARE(app.help.topics, std::vector<int>{19});
     }
 
     // Cancel on any page stores nothing, whatever was changed on the pages,
