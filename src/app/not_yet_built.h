@@ -11,8 +11,7 @@ namespace quillane {
 // list (the same test fails while an item is both listed and handled); when
 // every feature is in, the list is empty.
 inline constexpr auto kNotYetBuilt = std::to_array<std::string_view>({
-    // The Preferences dialog and the file properties.
-    "mnuPrefs",
+    // The file properties.
     "mnuViewFileProps",
     // Link verification and the site manager.
     "mnuVerifyLinks",

@@ -54,17 +54,19 @@ constexpr std::array kNetscapeGroup = {"mnuNSHR"sv, "mnuLineBreak"sv, "mnuNoBrea
 constexpr std::array kIEGroup = {"mnuIEtags"sv, "sep14"sv};
 constexpr std::array kJavaGroup = {"mnuJavaTags"sv, "sep15"sv};
 
-// "AnchorMenu" is kept and stored like the others but governs no item, so
-// that every level keeps the anchor dialog.
+constexpr std::array kAnchorsGroup = {"Anchor"sv};
+
+// In the order of the custom-menu dialog's boxes. "Anchors" governs the
+// anchor dialog's item, as the other groups govern theirs.
 const std::array<CustomMenuGroup, 8> kCustomGroups = {{
-    {"HTML3Menu", &Settings::HTML3Menu, kRarelyUsed},
-    {"StructMenu", &Settings::StructMenu, kStructureGroup},
-    {"AnchorMenu", &Settings::AnchorMenu, {}},
-    {"FormsMenu", &Settings::FormsMenu, kFormsGroup},
-    {"TablesMenu", &Settings::TablesMenu, kTablesGroup},
-    {"NetscapeMenu", &Settings::NetscapeMenu, kNetscapeGroup},
-    {"IEMenu", &Settings::IEMenu, kIEGroup},
-    {"JavaMenu", &Settings::JavaMenu, kJavaGroup},
+    {"HTML3Menu", &Settings::HTML3Menu, kRarelyUsed, "SSCheck1", "HTML 3.0 Tags"},
+    {"StructMenu", &Settings::StructMenu, kStructureGroup, "SSCheck2", "Structure Tags"},
+    {"AnchorMenu", &Settings::AnchorMenu, kAnchorsGroup, "SSCheck5", "Anchors"},
+    {"FormsMenu", &Settings::FormsMenu, kFormsGroup, "SSCheck7", "Forms"},
+    {"TablesMenu", &Settings::TablesMenu, kTablesGroup, "SSCheck8", "Tables"},
+    {"NetscapeMenu", &Settings::NetscapeMenu, kNetscapeGroup, "SSCheck9", "Netscape 2 Tags"},
+    {"IEMenu", &Settings::IEMenu, kIEGroup, "SSCheck10", "Internet Explorer Tags"},
+    {"JavaMenu", &Settings::JavaMenu, kJavaGroup, "SSCheck11", "Java Tags"},
 }};
 
 void Hide(DocumentView& view, std::span<const std::string_view> items) {

@@ -16,11 +16,14 @@ std::span<const std::string_view> BeginnerItems();      // HideBeginnerItems
 std::span<const std::string_view> IntermediateItems();  // HideIntermediateItems
 
 // One group of the custom menu set: the settings key holding "on"/"off", the
-// in-memory value it lives in, and the items it hides when "off".
+// in-memory value it lives in, the items it hides when "off", and its check
+// box in the custom-menu dialog (CustomMenufrm).
 struct CustomMenuGroup {
     std::string_view key;
     std::string Settings::*value;
     std::span<const std::string_view> items;
+    std::string_view box;
+    std::string_view caption;
 };
 std::span<const CustomMenuGroup> CustomMenuGroups();
 

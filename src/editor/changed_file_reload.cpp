@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "app/app_context.h"
+#include "context/app_context.h"
 #include "editor/document_file.h"
 #include "editor/document_lifecycle.h"
 #include "editor/file_bytes.h"

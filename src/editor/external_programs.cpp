@@ -16,8 +16,6 @@ namespace quillane {
 
 namespace {
 
-constexpr const char* kProgramFilter = "All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat";
-
 // A configurable program: its key in the store's "Apps" section, and what the
 // user is told and asked when it is not configured.
 struct ProgramSetting {
@@ -88,8 +86,7 @@ std::optional<std::string> ConfiguredProgram(AppContext& ctx, const ProgramSetti
         FileDialogRequest request;
         request.title = setting.dialogTitle;
         request.filter = kProgramFilter;
-        // All files: programs here rarely end in .exe or .bat.
-        request.filterIndex = 1;
+        request.filterIndex = kProgramFilterIndex;
         std::optional<FileChoice> choice = ctx.platform.dialogs.openFile(request);
         if (!choice) return std::nullopt;
         program = choice->path;

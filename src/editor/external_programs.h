@@ -20,6 +20,12 @@ inline constexpr const char* kDefaultBrowserProgram = "xdg-open";
 // folder.
 inline constexpr const char* kBrowserCopyName = "qlnvtemp.htm";
 
+// The filter of the dialogs that pick a program. The entries for .exe and
+// .bat files are kept, but "All Files" is the one preselected: programs here
+// rarely end in either.
+inline constexpr const char* kProgramFilter = "All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat";
+inline constexpr int kProgramFilterIndex = 1;
+
 // Whether a stored program path names a program: the store's default "c:\"
 // (any case) and an empty path mean none is configured.
 bool IsProgramConfigured(std::string_view path);

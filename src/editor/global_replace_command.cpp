@@ -1,6 +1,6 @@
 #include "editor/global_replace_command.h"
 
-#include "app/app_context.h"
+#include "context/app_context.h"
 #include "editor/changed_file_reload.h"
 #include "platform/folder_path.h"
 

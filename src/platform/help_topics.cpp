@@ -13,6 +13,9 @@ struct HelpTopic {
 
 constexpr std::array kHelpTopics{
     HelpTopic{10, "tutorial.html"},
+    HelpTopic{17, "preferences.html"},
+    HelpTopic{18, "custom_buttons.html"},
+    HelpTopic{19, "custom_menus.html"},
     HelpTopic{33, "glossary.html"},
     HelpTopic{40, "howto.html"},
     HelpTopic{42, "upload.html"},

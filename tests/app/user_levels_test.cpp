@@ -111,7 +111,7 @@ TEST(ApplyUserLevel, CustomHidesTheGroupsThatAreOff) {
     const std::vector<Row> rows = {
         {&Settings::HTML3Menu, kRarelyUsed},
         {&Settings::StructMenu, {"HeadElements"}},
-        {&Settings::AnchorMenu, {}},
+        {&Settings::AnchorMenu, {"Anchor"}},
         {&Settings::FormsMenu, {"mnuForm"}},
         {&Settings::TablesMenu, {"mnuTable"}},
         {&Settings::NetscapeMenu, {"mnuNSHR", "mnuLineBreak", "mnuNoBreak", "mnuWordBreak"}},
@@ -265,7 +265,7 @@ TEST_F(StartUserLevel, FirstWindowGetsTheLevelAndTheRarelyUsedSwitch) {
         {"beginner", "on", kBeginner},
         {"intermediate", "off", Union(kIntermediate, kRarelyUsed)},
         // Custom with only the switch stored: the other groups default to "off".
-        {"custom", "on", {"HeadElements", "mnuForm", "mnuTable", "mnuNSHR", "mnuLineBreak", "mnuNoBreak",
+        {"custom", "on", {"HeadElements", "Anchor", "mnuForm", "mnuTable", "mnuNSHR", "mnuLineBreak", "mnuNoBreak",
                           "mnuWordBreak", "mnuIEtags", "sep14", "mnuJavaTags", "sep15"}},
     };
     for (const Row& row : rows) {

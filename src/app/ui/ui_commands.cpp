@@ -3,6 +3,7 @@
 #include "app/toolbar_commands.h"
 #include "app/ui/main_toolbar.h"
 #include "app/ui/main_window.h"
+#include "app/ui/options_dialog.h"
 #include "app/ui/templates_dialog.h"
 #include "builders/ui/character_dialog_commands.h"
 #include "builders/ui/image_dialog_commands.h"
@@ -34,6 +35,9 @@ void RegisterUiCommands(CommandTable& table, AppContext& ctx, MainWindow& mainWi
     auto exit = [&mainWindow](AppContext&, DocumentView*) { mainWindow.close(); };
     table.add("FileExit", exit);
     table.add("mnuFileExit", exit);
+    // Preferences, from the View menu of the main window and of document
+    // windows, and from the site manager.
+    table.add("mnuPrefs", [&mainWindow](AppContext& ctx, DocumentView*) { OpenPreferencesDialog(ctx, &mainWindow); });
     RegisterSearchDialogCommands(table, ctx, mainWindow);
     RegisterGlobalReplaceDialog(table, &mainWindow);
     RegisterLinkDialogs(table, &mainWindow);

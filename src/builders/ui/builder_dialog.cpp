@@ -22,7 +22,13 @@ void BuilderDialog::done(int result) {
     QDialog::done(result);
 }
 
-void BuilderDialog::showHelp() { ctx_.platform.help.showContents(); }
+void BuilderDialog::showHelp() {
+    if (helpTopic_ != 0) {
+        ctx_.platform.help.showTopic(helpTopic_);
+    } else {
+        ctx_.platform.help.showContents();
+    }
+}
 
 QPushButton* BuilderDialog::addHelpButton() {
     // The word as well as the icon: without an icon theme the style's help

@@ -23,7 +23,9 @@ public:
     BuilderDialog(AppContext& ctx, QWidget* parent, OnClose onClose = OnClose::KeepTagMode);
 
     void done(int result) override;
+    // The help at the dialog's topic, or its contents when it has none.
     void showHelp();
+    void setHelpTopic(int contextNumber) { helpTopic_ = contextNumber; }
 
 protected:
     QPushButton* addHelpButton();
@@ -37,6 +39,7 @@ protected:
 private:
     OnClose onClose_;
     bool centred_ = false;
+    int helpTopic_ = 0;
 };
 
 }  // namespace quillane

@@ -14,8 +14,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
-#include "app/command_table.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 #include "builders/ui/dialog_widgets.h"
 #include "editor/global_replace_command.h"
 #include "platform/home_folder.h"

@@ -45,8 +45,9 @@ private slots:
         };
         const Row rows[] = {
             {33, "glossary.html", "HTML Glossary"},        {40, "howto.html", "How to use Quillane"},
-            {42, "upload.html", "How to upload to the Web"}, {18, "index.html", "Quillane Help"},
-            {10, "tutorial.html", "your first Web page"},
+            {42, "upload.html", "How to upload to the Web"}, {20, "index.html", "Quillane Help"},
+            {17, "preferences.html", "Preferences"},         {18, "custom_buttons.html", "Your own toolbar buttons"},
+            {19, "custom_menus.html", "Custom Menu Settings"}, {10, "tutorial.html", "your first Web page"},
         };
         QWidget* window = viewer.window();
         for (const Row& row : rows) {
@@ -78,7 +79,7 @@ private slots:
             }
             if (page != "index.html") QVERIFY2(html.contains("href=\"index.html\""), qPrintable(page));
         }
-        for (int context : {10, 33, 40, 42})
+        for (int context : {10, 17, 18, 19, 33, 40, 42})
             QVERIFY(linked.contains(QString::fromStdString(quillane::HelpTopicPage(context))));
     }
 
