@@ -32,6 +32,7 @@ void RegisterUiCommands(CommandTable& table, AppContext& ctx, MainWindow& mainWi
     // cancelled there; the program ends when it has closed.
     auto exit = [&mainWindow](AppContext&, DocumentView*) { mainWindow.close(); };
     table.add("FileExit", exit);
+    table.add("About", [&mainWindow](AppContext&, DocumentView*) { mainWindow.showAbout(); });
     table.add("mnuFileExit", exit);
     RegisterSearchDialogCommands(table, ctx, mainWindow);
     RegisterLinkDialogs(table, &mainWindow);

@@ -8,6 +8,7 @@
 
 #include "app/app_context.h"
 #include "builders/ui/dialog_widgets.h"
+#include "platform/help_topics.h"
 
 namespace quillane {
 
@@ -22,7 +23,10 @@ void BuilderDialog::done(int result) {
     QDialog::done(result);
 }
 
-void BuilderDialog::showHelp() { ctx_.platform.help.showContents(); }
+void BuilderDialog::showHelp() {
+    // The window's own topic, found by its name; the contents for a window without one.
+    ctx_.platform.help.showTopic(HelpContextOf(objectName().toStdString()));
+}
 
 QPushButton* BuilderDialog::addHelpButton() {
     // The word as well as the icon: without an icon theme the style's help

@@ -382,7 +382,10 @@ void LinkDialogsTest::helpButtonAndF1OpenTheHelp() {
     mail.show();
     ClickInto(&mail, "Email");
     Press(Qt::Key_F1);
-    QCOMPARE(f.app.help.topics, (std::vector<int>{0, 0, 0, 0}));
+    const int link = HelpContextOf("LINKTEXT");
+    QVERIFY(link != 0);
+    QCOMPARE(f.app.help.topics,
+             (std::vector<int>{link, link, HelpContextOf("Anchor1"), HelpContextOf("MailToForm")}));
     QVERIFY(link.isVisible() && anchor.isVisible() && mail.isVisible());
 }
 
@@ -478,3 +481,4 @@ void LinkDialogsTest::bytesThatAreNotUtf8SurviveTheDialog() {
 
 QTEST_MAIN(LinkDialogsTest)
 #include "link_dialogs_test.moc"
+#include "platform/help_topics.h"

@@ -471,9 +471,12 @@ void PagePropertiesDialogsTest::helpButtonAndF1OpenTheHelp() {
     MetaTagsDialog meta(f.app.ctx, &d);
     meta.show();
     Click(&meta, "SSCommand1");
-    QCOMPARE(f.app.help.topics, (std::vector<int>{0, 0, 0}));
+    const int page = HelpContextOf("BGCOLOR");
+    QVERIFY(page != 0);
+    QCOMPARE(f.app.help.topics, (std::vector<int>{page, page, HelpContextOf("Metatags")}));
     QVERIFY(d.isVisible());
 }
 
 QTEST_MAIN(PagePropertiesDialogsTest)
 #include "page_properties_dialogs_test.moc"
+#include "platform/help_topics.h"

@@ -98,7 +98,7 @@ private slots:
         dialog.show();
         QVERIFY(Activate(&dialog));
         Press(Qt::Key_F1);
-        QCOMPARE(app.help.topics, std::vector<int>{0});
+        QCOMPARE(app.help.topics, std::vector<int>{HelpContextOf("Convert")});
         QVERIFY(dialog.isVisible());
     }
 
@@ -117,3 +117,4 @@ private slots:
 
 QTEST_MAIN(ConvertDialogTest)
 #include "convert_dialog_test.moc"
+#include "platform/help_topics.h"

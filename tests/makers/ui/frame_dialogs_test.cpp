@@ -183,7 +183,7 @@ private slots:
             QVERIFY(!Find<QPushButton>(dialog, "Command2")->isEnabled());
             QCOMPARE(dialog.urls()[3], std::string("side.htm"));
             QVERIFY(Press(Qt::Key_F1));
-            QCOMPARE(app.help.topics, std::vector<int>{0});
+            QCOMPARE(app.help.topics, std::vector<int>{HelpContextOf(dialog.objectName().toStdString())});
             Click(dialog, "Command3");
         });
         ChooseFrameMaker(app);
@@ -363,3 +363,4 @@ private slots:
 
 QTEST_MAIN(FrameDialogsTest)
 #include "frame_dialogs_test.moc"
+#include "platform/help_topics.h"

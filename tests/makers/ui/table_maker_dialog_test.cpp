@@ -454,7 +454,7 @@ private slots:
         TableMakerDialog t(m.app.ctx);
         t.show();
         Click(t, "SSCommand1");
-        QCOMPARE(m.app.help.topics, std::vector<int>{0});
+        QCOMPARE(m.app.help.topics, std::vector<int>{HelpContextOf("HTMLTable")});
         QVERIFY(t.isVisible());
     }
 
@@ -476,3 +476,4 @@ private slots:
 
 QTEST_MAIN(HtmlTableTest)
 #include "table_maker_dialog_test.moc"
+#include "platform/help_topics.h"

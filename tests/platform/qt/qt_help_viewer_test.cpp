@@ -45,7 +45,7 @@ private slots:
         };
         const Row rows[] = {
             {33, "glossary.html", "HTML Glossary"},        {40, "howto.html", "How to use Quillane"},
-            {42, "upload.html", "How to upload to the Web"}, {18, "index.html", "Quillane Help"},
+            {42, "upload.html", "How to upload to the Web"}, {18, "custom-buttons.html", "Custom Buttons"}, {7, "index.html", "Quillane Help"},
             {10, "tutorial.html", "your first Web page"},
         };
         QWidget* window = viewer.window();
@@ -78,7 +78,7 @@ private slots:
             }
             if (page != "index.html") QVERIFY2(html.contains("href=\"index.html\""), qPrintable(page));
         }
-        for (int context : {10, 33, 40, 42})
+        for (int context : {10, 18, 33, 40, 42})
             QVERIFY(linked.contains(QString::fromStdString(quillane::HelpTopicPage(context))));
     }
 
