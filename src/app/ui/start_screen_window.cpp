@@ -48,8 +48,8 @@ StartScreenWindow::StartScreenWindow(HelpViewer& help, QWidget* parent) : Centre
     layout->addLayout(grid);
     layout->addWidget(dontShow_);
 
-    connect(tutorial, &QToolButton::clicked, this, [&help] { help.showTopic(kTutorialTopic); });
-    connect(howTo, &QToolButton::clicked, this, [&help] { help.showTopic(kHowToUseTopic); });
+    connect(tutorial, &QToolButton::clicked, this, [h = &help] { h->showTopic(kTutorialTopic); });
+    connect(howTo, &QToolButton::clicked, this, [h = &help] { h->showTopic(kHowToUseTopic); });
     connect(editor, &QToolButton::clicked, this, &QDialog::accept);
     connect(beginners, &QToolButton::clicked, this, [this] {
         forBeginners_ = true;

@@ -2,11 +2,14 @@
 // numbers) is opened as a person opens it, through its menu item or the
 // buttons of the dialogs before it; F1 and its help button each open its
 // topic, a page of the help folder headed with the window's title.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDebug>
 #include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <map>
@@ -20,11 +23,19 @@ using namespace quillane::testing;
 
 namespace {
 
+// What a person does in a dialog on the way: a click on one button, after
+// moving a scroll bar where one must be moved first.
+struct Step {
+    const char* dialog;
+    const char* button;
+    const char* scrollBar = nullptr;
+};
+
 // How a window is reached: a menu item of the document window, then the
-// buttons to click in each dialog on the way, and what to type first.
+// steps in each dialog on the way.
 struct Way {
     const char* menuItem;
-    std::vector<std::pair<const char*, const char*>> clicks;  // {dialog, button}
+    std::vector<Step> clicks;
 };
 
 const std::map<std::string, Way> kWays = {
@@ -38,7 +49,8 @@ const std::map<std::string, Way> kWays = {
     {"Frames", {"mnuFrameMaker", {}}},
     {"CstmFrame", {"mnuFrameMaker", {{"Frames", "Command2"}}}},
     {"FrameMaker", {"mnuFrameMaker", {{"Frames", "Command1"}}}},
-    {"FrameProps", {"mnuFrameMaker", {{"Frames", "Command1"}, {"FrameMaker", "Command2"}}}},
+    // A layout of more than one frame: a column line moved into the picture.
+    {"FrameProps", {"mnuFrameMaker", {{"Frames", "Command1"}, {"FrameMaker", "Command2", "HScroll1"}}}},
     {"LINKTEXT", {"Hypertext", {}}},
     {"LinkGraph", {"Graphics", {}}},
     {"Video", {"Graphics", {{"LinkGraph", "Command4"}}}},
@@ -123,9 +135,12 @@ private slots:
                 checked = true;
                 unwinding = true;
                 modal->close();
-            } else if (clicked < way->second.clicks.size() && modal->objectName() == way->second.clicks[clicked].first) {
-                const char* button = way->second.clicks[clicked++].second;
-                QTimer::singleShot(0, [modal, button] { Click(modal, button); });
+            } else if (clicked < way->second.clicks.size() && modal->objectName() == way->second.clicks[clicked].dialog) {
+                const Step step = way->second.clicks[clicked++];
+                QTimer::singleShot(0, [modal, step] {
+                    if (step.scrollBar) QVERIFY(Scroll(modal, step.scrollBar, 50));
+                    Click(modal, step.button);
+                });
                 seen.erase(modal);  // a dialog that opens another comes back after it
             } else {
                 qWarning() << "unexpected" << modal->objectName() << "on the way to" << window;

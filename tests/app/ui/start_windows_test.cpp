@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QWindow>
+#include <map>
 
 #include "app/ui/about_box.h"
 #include "app/ui/daily_tip_window.h"

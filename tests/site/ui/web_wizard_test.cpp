@@ -68,7 +68,7 @@ void InsertTheWholePage(QWidget* dialog) {
         QVERIFY2(!Find<QPushButton>(dialog, button)->isEnabled(), button);
 }
 
-QAction* MenuItem(UiTestApp& app, const char* name) {
+QAction* DocumentMenuItem(UiTestApp& app, const char* name) {
     QMenuBar* bar = app.window.currentMenuBar();
     return bar ? bar->findChild<QAction*>(name) : nullptr;
 }
@@ -112,7 +112,7 @@ private slots:
     void beginnerWizardOpensOverANewDocument() {
         UiTestApp app;
         const std::string first = app.editor().text();
-        QAction* item = MenuItem(app, "mnuWebWiz");
+        QAction* item = DocumentMenuItem(app, "mnuWebWiz");
         QVERIFY(item && item->isEnabled());
         QCOMPARE(item->text(), QString("&Beginner Wizard..."));
         bool shown = false;
@@ -173,7 +173,7 @@ private slots:
         };
         for (const Case& c : cases) {
             UiTestApp app;
-            QAction* item = MenuItem(app, "mnuWebWiz");
+            QAction* item = DocumentMenuItem(app, "mnuWebWiz");
             RunModal([item] { item->trigger(); },
                      [&](QWidget* w) {
                          GoTo(w, c.step);
@@ -193,7 +193,7 @@ private slots:
     void stepsShowTheirOwnControls() {
         UiTestApp app;
         app.ctx.settings.FavoriteURLs[1] = "http://www.example.com/";
-        QAction* item = MenuItem(app, "mnuWebWiz");
+        QAction* item = DocumentMenuItem(app, "mnuWebWiz");
         RunModal([item] { item->trigger(); },
                  [&](QWidget* w) {
                      QVERIFY(!Find<QPushButton>(w, "Previous")->isEnabled());
@@ -231,7 +231,7 @@ private slots:
         UiTestApp app;
         std::filesystem::create_directory(app.files.path("pics"));
         const std::string image = app.files.write("pics/Bird.gif", "GIF89a");
-        QAction* item = MenuItem(app, "mnuWebWiz");
+        QAction* item = DocumentMenuItem(app, "mnuWebWiz");
         RunModal([item] { item->trigger(); },
                  [&](QWidget* w) {
                      GoTo(w, 7);
