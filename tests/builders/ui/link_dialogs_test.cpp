@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "platform/help_topics.h"
 #include "app/command_table.h"
 #include "builders/ui/bookmark_dialog.h"
 #include "builders/ui/link_dialog.h"
@@ -382,10 +383,10 @@ void LinkDialogsTest::helpButtonAndF1OpenTheHelp() {
     mail.show();
     ClickInto(&mail, "Email");
     Press(Qt::Key_F1);
-    const int link = HelpContextOf("LINKTEXT");
-    QVERIFY(link != 0);
+    const int linkTopic = HelpContextOf("LINKTEXT");
+    QVERIFY(linkTopic != 0);
     QCOMPARE(f.app.help.topics,
-             (std::vector<int>{link, link, HelpContextOf("Anchor1"), HelpContextOf("MailToForm")}));
+             (std::vector<int>{linkTopic, linkTopic, HelpContextOf("Anchor1"), HelpContextOf("MailToForm")}));
     QVERIFY(link.isVisible() && anchor.isVisible() && mail.isVisible());
 }
 
@@ -481,4 +482,3 @@ void LinkDialogsTest::bytesThatAreNotUtf8SurviveTheDialog() {
 
 QTEST_MAIN(LinkDialogsTest)
 #include "link_dialogs_test.moc"
-#include "platform/help_topics.h"

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "platform/help_topics.h"
 #include "app/command_table.h"
 #include "builders/ui/color_box.h"
 #include "builders/ui/meta_tags_dialog.h"
@@ -479,4 +480,3 @@ void PagePropertiesDialogsTest::helpButtonAndF1OpenTheHelp() {
 
 QTEST_MAIN(PagePropertiesDialogsTest)
 #include "page_properties_dialogs_test.moc"
-#include "platform/help_topics.h"

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "platform/help_topics.h"
 #include "editor/document_lifecycle.h"
 #include "makers/ui/convert_dialog.h"
 #include "support/fakes.h"
@@ -117,4 +118,3 @@ private slots:
 
 QTEST_MAIN(ConvertDialogTest)
 #include "convert_dialog_test.moc"
-#include "platform/help_topics.h"

@@ -15,6 +15,7 @@
 #include <functional>
 #include <iterator>
 
+#include "platform/help_topics.h"
 #include "support/ui_test_app.h"
 #include "editor/tag_colouring.h"
 #include "makers/frames_page.h"
@@ -363,4 +364,3 @@ private slots:
 
 QTEST_MAIN(FrameDialogsTest)
 #include "frame_dialogs_test.moc"
-#include "platform/help_topics.h"

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "platform/help_topics.h"
 #include "editor/document_lifecycle.h"
 #include "editor/temp_folder.h"
 #include "makers/ui/table_maker_dialog.h"
@@ -476,4 +477,3 @@ private slots:
 
 QTEST_MAIN(HtmlTableTest)
 #include "table_maker_dialog_test.moc"
-#include "platform/help_topics.h"
