@@ -11,6 +11,7 @@
 #include "editor/file_commands.h"
 #include "editor/find_replace.h"
 #include "editor/tag_colouring.h"
+#include "site/page_wizard.h"
 
 namespace quillane {
 
@@ -71,6 +72,7 @@ void RegisterHelpCommands(CommandTable& table) {
     table.add("mnuHTMLtagRef", HelpTopic(33));
     table.add("mnuUploadToWeb", HelpTopic(42));
     table.add("mnuTutorial", HelpTopic(10));
+    table.add("mnuWebWiz", [](AppContext& ctx, DocumentView*) { OpenWebWizard(ctx); });
 }
 
 }  // namespace

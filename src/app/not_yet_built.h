@@ -16,9 +16,6 @@ inline constexpr auto kNotYetBuilt = std::to_array<std::string_view>({
     // Link verification and the site manager.
     "mnuVerifyLinks",
     "mnuSiteTarrow",
-    // The page wizard and the About box.
-    "mnuWebWiz",
-    "About",
     // The file pane's pop-up menu.
     "mnuRightFileOpen",
     "mnuHTMLview",

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/daily_tip.h"
 #include "app/new_page_text.h"
 #include "app/recent_files.h"
 #include "app/settings/settings_store.h"
+#include "app/start_screen.h"
 #include "app/user_levels.h"
 #include "app/window_placement.h"
 #include "context/app_context.h"
@@ -57,6 +59,19 @@ void CreateFirstDocument(AppContext& ctx) {
     OnDocumentActivated(ctx, view);
 }
 
+// Asked for on the start screen: the page wizard over Untitled:1, emptied to
+// a single space. Not over a file opened from the command line, whose text
+// the wizard's first button would replace.
+void StartBeginnerWizard(AppContext& ctx) {
+    DocumentView* first = nullptr;
+    for (DocumentView* view : ctx.shell().documentWindows())
+        if (view->slot() == 1) first = view;
+    if (!first) return;
+    ctx.shell().activate(*first);
+    first->editor().setText(" ");
+    ctx.shell().showPageWizard();
+}
+
 }  // namespace
 
 void StartProgram(AppContext& ctx, const std::vector<std::string>& commandLine) {
@@ -70,6 +85,8 @@ void StartProgram(AppContext& ctx, const std::vector<std::string>& commandLine) 
                                            shell.screenAreasTwips()));
     shell.showMainWindow();
     EnterWorkingFolder(ctx);
+    RunGuarded(ctx, [&] { ShowStartScreenAtStart(ctx); });
+    RunGuarded(ctx, [&] { ShowDailyTipAtStart(ctx); });
 
     CreateFirstDocument(ctx);
     GetRecentFiles(ctx);
@@ -78,6 +95,11 @@ void StartProgram(AppContext& ctx, const std::vector<std::string>& commandLine) 
 
     // A file that fails to open, however it fails, leaves the others to open.
     for (const std::string& path : files) RunGuarded(ctx, [&] { OpenDocumentFile(ctx, path); });
+
+    if (ctx.beginnerWizardRequested) {
+        ctx.beginnerWizardRequested = false;
+        RunGuarded(ctx, [&] { StartBeginnerWizard(ctx); });
+    }
 }
 
 }  // namespace quillane

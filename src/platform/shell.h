@@ -20,6 +20,12 @@ struct TwipsRect {
     friend bool operator==(const TwipsRect&, const TwipsRect&) = default;
 };
 
+// What the start screen (mainmenu) was closed with.
+struct StartScreenAnswer {
+    bool forBeginners = false;   // "For Beginners" closed it
+    bool dontShowAgain = false;  // "Don't show this screen again" was ticked
+};
+
 // The main window (MDIForm1): it owns the document windows.
 class Shell {
 public:
@@ -61,6 +67,14 @@ public:
     virtual int screenHeightTwips() const = 0;
     // The part of each screen that windows may use, the primary screen first.
     virtual std::vector<TwipsRect> screenAreasTwips() const = 0;
+
+    // The windows of the start, each modal: the start screen, and the tip
+    // window showing `tip`, which gives whether its "Don't show this screen
+    // again" was ticked.
+    virtual StartScreenAnswer showStartScreen() = 0;
+    virtual bool showDailyTip(const std::string& tip) = 0;
+    // The page wizard (WebWiz), modal, over the active document.
+    virtual void showPageWizard() = 0;
 
     // The folder the program's shipped files (templates, tips, help) are in,
     // ending in '/'.

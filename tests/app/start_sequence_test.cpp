@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,14 @@ TEST_F(StartProgramTest, FirstStartWithAnEmptyStore) {
     EXPECT_EQ(app.ctx.editor.saveFolder, home.slashed());
     EXPECT_EQ(std::filesystem::current_path(), home.path());
     EXPECT_TRUE(app.messages.shown.empty());
-    EXPECT_TRUE(app.store.values.empty());
+
+    // The start screen, then the tip (none: no tips file in the fake's
+    // folder); only the tip counter is stored.
+    EXPECT_EQ(app.shell.startScreens, 1);
+    EXPECT_EQ(app.shell.tipsShown, (std::vector<std::string>{""}));
+    EXPECT_EQ(app.store.values, (std::map<std::pair<std::string, std::string>, std::string>{
+                                    {{"Miscellaneous", "DailyTipNumber"}, "2"}}));
+    EXPECT_TRUE(app.shell.wizardsShown.empty());
 }
 
 TEST_F(StartProgramTest, StoredSettingsPlaceTheWindowAndReachTheFirstEditor) {
@@ -176,6 +184,84 @@ TEST_F(StartProgramTest, PipesDevicesAndHugeFilesOnTheCommandLineAreRefused) {
     ASSERT_EQ(app.shell.documentWindows().size(), 2u);
     EXPECT_EQ(app.active()->caption(), ok);
     EXPECT_FALSE(app.shell.busy);
+}
+
+// Start steps 6, 7 and 17: the start screen and the tip window by their
+// settings, what closing them stores, and the wizard asked for by "For
+// Beginners".
+struct StartWindowsCase {
+    const char* name;
+    const char* mainMenuBox;  // nullptr: not stored
+    const char* tipOfTheDay;
+    bool dontShowScreen;
+    bool dontShowTip;
+    int screens;
+    int tips;
+    const char* storedMainMenuBox;  // nullptr: still not stored
+    const char* storedTipOfTheDay;
+};
+
+class StartWindowsTest : public StartProgramTest, public ::testing::WithParamInterface<StartWindowsCase> {};
+
+TEST_P(StartWindowsTest, ShownByTheirSettingsAndTurnedOffWhenTicked) {
+    const StartWindowsCase& c = GetParam();
+    if (c.mainMenuBox) app.store.put("Miscellaneous", "MainMenuBox", c.mainMenuBox);
+    if (c.tipOfTheDay) app.store.put("Miscellaneous", "TipOfTheDay", c.tipOfTheDay);
+    app.shell.startScreenAnswer.dontShowAgain = c.dontShowScreen;
+    app.shell.tipDontShowAgain = c.dontShowTip;
+    StartProgram(app.ctx, {});
+
+    EXPECT_EQ(app.shell.startScreens, c.screens);
+    EXPECT_EQ(static_cast<int>(app.shell.tipsShown.size()), c.tips);
+    auto stored = [&](const char* key) -> std::string {
+        return app.store.has("Miscellaneous", key) ? app.store.get("Miscellaneous", key, "") : "(none)";
+    };
+    EXPECT_EQ(stored("MainMenuBox"), c.storedMainMenuBox ? c.storedMainMenuBox : "(none)");
+    EXPECT_EQ(stored("TipOfTheDay"), c.storedTipOfTheDay ? c.storedTipOfTheDay : "(none)");
+    EXPECT_EQ(stored("DailyTipNumber"), c.tips ? "2" : "(none)");
+    EXPECT_EQ(app.active()->caption(), "Untitled:1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartWindowsTest,
+    ::testing::Values(StartWindowsCase{"FirstStart", nullptr, nullptr, false, false, 1, 1, nullptr, nullptr},
+                      StartWindowsCase{"BothTicked", nullptr, nullptr, true, true, 1, 1, "off", "off"},
+                      StartWindowsCase{"EmptyMeansOn", "", "", false, false, 1, 1, "", ""},
+                      StartWindowsCase{"BothOff", "off", "off", false, false, 0, 0, "off", "off"},
+                      StartWindowsCase{"OtherWordsAreOff", "yes", "yes", false, false, 0, 0, "yes", "yes"},
+                      StartWindowsCase{"OnlyTheTip", "off", "on", false, true, 0, 1, "off", "off"}),
+    [](const ::testing::TestParamInfo<StartWindowsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StartProgramTest, TheStartShowsTheTipFromTheProgramFolder) {
+    ScratchFolder program;
+    WriteFile(program.path() / "tips.txt", "first\r\nsecond\r\nthird\r\n");
+    app.shell.folder = program.slashed();
+    app.store.put("Miscellaneous", "DailyTipNumber", "2");
+    StartProgram(app.ctx, {});
+    EXPECT_EQ(app.shell.tipsShown, (std::vector<std::string>{"second"}));
+    EXPECT_EQ(app.store.get("Miscellaneous", "DailyTipNumber", ""), "3");
+}
+
+// "For Beginners": after the first window is set up and the command-line
+// files are open, Untitled:1 holds a single space and the wizard opens over
+// it, not over the opened file.
+TEST_F(StartProgramTest, ForBeginnersOpensTheWizardOverUntitledOne) {
+    ScratchFolder launch;
+    WriteFile(launch.path() / "a.htm", "<P>a</P>");
+    const std::string a = (launch.path() / "a.htm").string();
+    app.shell.startScreenAnswer.forBeginners = true;
+    StartProgram(app.ctx, {a});
+
+    ASSERT_EQ(app.shell.wizardsShown.size(), 1u);
+    EXPECT_EQ(app.shell.wizardsShown[0], (std::pair<int, std::string>{1, " "}));
+    EXPECT_EQ(app.shell.window(2)->editor().text(), "<P>a</P>");
+    EXPECT_FALSE(app.ctx.beginnerWizardRequested);
+}
+
+TEST_F(StartProgramTest, StartEditorOpensNoWizard) {
+    StartProgram(app.ctx, {});
+    EXPECT_TRUE(app.shell.wizardsShown.empty());
+    EXPECT_NE(app.editor().text(), " ");
 }
 
 }  // namespace

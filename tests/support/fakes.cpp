@@ -115,6 +115,11 @@ std::string FakeShell::recentEntryCaption(int index) const {
     return index == 0 ? "-" : "RecentFile" + std::to_string(index);
 }
 
+void FakeShell::showPageWizard() {
+    if (active_) wizardsShown.emplace_back(active_->slot(), active_->editor().text());
+    if (wizard) wizard();
+}
+
 FakeDocumentView* FakeShell::window(int slot) {
     for (auto& w : windows_)
         if (w->slot() == slot) return w.get();

@@ -132,6 +132,15 @@ public:
     int screenHeightTwips() const override { return 11520; }
     std::vector<TwipsRect> screenAreasTwips() const override { return screens; }
     std::string programFolder() const override { return folder; }
+    StartScreenAnswer showStartScreen() override {
+        ++startScreens;
+        return startScreenAnswer;
+    }
+    bool showDailyTip(const std::string& tip) override {
+        tipsShown.push_back(tip);
+        return tipDontShowAgain;
+    }
+    void showPageWizard() override;
 
     FakeDocumentView* active() { return dynamic_cast<FakeDocumentView*>(active_); }
     FakeDocumentView* window(int slot);
@@ -141,6 +150,15 @@ public:
     std::function<void(int slot)> closed;
     // Called when a window is created, so tests can hook its editor.
     std::function<void(FakeDocumentView&)> created;
+    // The start's windows answer as scripted and record what they showed;
+    // the page wizard runs `wizard` over the active document.
+    StartScreenAnswer startScreenAnswer;
+    bool tipDontShowAgain = false;
+    int startScreens = 0;
+    std::vector<std::string> tipsShown;
+    std::function<void()> wizard;
+    // The active document's slot and text each time the wizard opened.
+    std::vector<std::pair<int, std::string>> wizardsShown;
 
     std::map<StatusPanel, std::string> status;
     std::vector<WindowArrangement> arrangements;

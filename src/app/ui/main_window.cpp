@@ -16,7 +16,10 @@
 
 #include "app/main_window_close.h"
 #include "app/new_page_text.h"
+#include "app/ui/about_box.h"
+#include "app/ui/daily_tip_window.h"
 #include "app/ui/main_toolbar.h"
+#include "app/ui/start_screen_window.h"
 #include "app/ui/status_panels.h"
 #include "app/ui/window_list_menu.h"
 #include "context/app_context.h"
@@ -27,6 +30,7 @@
 #include "editor/ui/recent_menu_entries.h"
 #include "platform/qt/program_folder.h"
 #include "platform/qt/widget_twips.h"
+#include "site/ui/web_wizard_dialog.h"
 
 namespace quillane {
 
@@ -283,6 +287,25 @@ std::vector<TwipsRect> MainWindow::screenAreasTwips() const {
 }
 
 std::string MainWindow::programFolder() const { return ProgramFolder().toStdString(); }
+
+StartScreenAnswer MainWindow::showStartScreen() {
+    StartScreenWindow screen(ctx_->platform.help, this);
+    screen.exec();
+    return screen.answer();
+}
+
+bool MainWindow::showDailyTip(const std::string& tip) {
+    DailyTipWindow window(tip, this);
+    window.exec();
+    return window.dontShowAgain();
+}
+
+void MainWindow::showPageWizard() { OpenWebWizardDialog(*ctx_, this); }
+
+void MainWindow::showAbout() {
+    AboutBox box(this);
+    box.exec();
+}
 
 QMenuBar* MainWindow::currentMenuBar() const { return qobject_cast<QMenuBar*>(menuStack_->currentWidget()); }
 

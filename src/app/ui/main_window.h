@@ -61,6 +61,11 @@ public:
     int screenHeightTwips() const override;
     std::vector<TwipsRect> screenAreasTwips() const override;
     std::string programFolder() const override;
+    StartScreenAnswer showStartScreen() override;
+    bool showDailyTip(const std::string& tip) override;
+    void showPageWizard() override;
+    // The About box (AboutFrm), modal.
+    void showAbout();
 
     // The active document window, or nullptr.
     DocumentWindow* activeForm() const;

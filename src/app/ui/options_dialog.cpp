@@ -49,7 +49,7 @@ OptionsDialog::OptionsDialog(AppContext& ctx, QWidget* parent) : BuilderDialog(c
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(settings_->helpButton(), &QPushButton::clicked, this, &BuilderDialog::showHelp);
     connect(buttons_->helpButton(), &QPushButton::clicked, this,
-            [this] { ctx_.platform.help.showTopic(kCustomButtonsHelpTopic); });
+            [this] { ctx_.platform.help.showTopic(kCustomButtonsTopic); });
     connect(menus_->setButton(), &QPushButton::clicked, this, &OptionsDialog::chooseCustomMenus);
 
     connect(settings_->okButton(), &QPushButton::clicked, this, [this] {

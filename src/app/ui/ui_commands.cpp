@@ -34,6 +34,7 @@ void RegisterUiCommands(CommandTable& table, AppContext& ctx, MainWindow& mainWi
     // cancelled there; the program ends when it has closed.
     auto exit = [&mainWindow](AppContext&, DocumentView*) { mainWindow.close(); };
     table.add("FileExit", exit);
+    table.add("About", [&mainWindow](AppContext&, DocumentView*) { mainWindow.showAbout(); });
     table.add("mnuFileExit", exit);
     // Preferences, from the View menu of the main window and of document
     // windows, and from the site manager.

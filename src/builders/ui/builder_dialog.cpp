@@ -8,6 +8,7 @@
 
 #include "builders/ui/dialog_widgets.h"
 #include "context/app_context.h"
+#include "platform/help_topics.h"
 
 namespace quillane {
 
@@ -23,11 +24,10 @@ void BuilderDialog::done(int result) {
 }
 
 void BuilderDialog::showHelp() {
-    if (helpTopic_ != 0) {
-        ctx_.platform.help.showTopic(helpTopic_);
-    } else {
-        ctx_.platform.help.showContents();
-    }
+    // The topic the dialog was given, else the window's own topic found by
+    // its name (the contents for a window without one).
+    int topic = helpTopic_ != 0 ? helpTopic_ : HelpContextOf(objectName().toStdString());
+    ctx_.platform.help.showTopic(topic);
 }
 
 QPushButton* BuilderDialog::addHelpButton() {

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "platform/help_topics.h"
 #include "builders/ui/bookmark_dialog.h"
 #include "builders/ui/link_dialog.h"
 #include "builders/ui/link_dialog_commands.h"
@@ -382,7 +383,10 @@ void LinkDialogsTest::helpButtonAndF1OpenTheHelp() {
     mail.show();
     ClickInto(&mail, "Email");
     Press(Qt::Key_F1);
-    QCOMPARE(f.app.help.topics, (std::vector<int>{0, 0, 0, 0}));
+    const int linkTopic = HelpContextOf("LINKTEXT");
+    QVERIFY(linkTopic != 0);
+    QCOMPARE(f.app.help.topics,
+             (std::vector<int>{linkTopic, linkTopic, HelpContextOf("Anchor1"), HelpContextOf("MailToForm")}));
     QVERIFY(link.isVisible() && anchor.isVisible() && mail.isVisible());
 }
 

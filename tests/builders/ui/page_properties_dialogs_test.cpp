@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "platform/help_topics.h"
 #include "builders/ui/color_box.h"
 #include "builders/ui/meta_tags_dialog.h"
 #include "builders/ui/page_properties_dialog.h"
@@ -471,7 +472,9 @@ void PagePropertiesDialogsTest::helpButtonAndF1OpenTheHelp() {
     MetaTagsDialog meta(f.app.ctx, &d);
     meta.show();
     Click(&meta, "SSCommand1");
-    QCOMPARE(f.app.help.topics, (std::vector<int>{0, 0, 0}));
+    const int page = HelpContextOf("BGCOLOR");
+    QVERIFY(page != 0);
+    QCOMPARE(f.app.help.topics, (std::vector<int>{page, page, HelpContextOf("Metatags")}));
     QVERIFY(d.isVisible());
 }
 

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "platform/help_topics.h"
 #include "editor/document_lifecycle.h"
 #include "makers/ui/convert_dialog.h"
 #include "support/fakes.h"
@@ -98,7 +99,7 @@ private slots:
         dialog.show();
         QVERIFY(Activate(&dialog));
         Press(Qt::Key_F1);
-        QCOMPARE(app.help.topics, std::vector<int>{0});
+        QCOMPARE(app.help.topics, std::vector<int>{HelpContextOf("Convert")});
         QVERIFY(dialog.isVisible());
     }
 

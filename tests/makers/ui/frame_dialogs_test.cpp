@@ -15,6 +15,7 @@
 #include <functional>
 #include <iterator>
 
+#include "platform/help_topics.h"
 #include "support/ui_test_app.h"
 #include "editor/tag_colouring.h"
 #include "makers/frames_page.h"
@@ -183,7 +184,7 @@ private slots:
             QVERIFY(!Find<QPushButton>(dialog, "Command2")->isEnabled());
             QCOMPARE(dialog.urls()[3], std::string("side.htm"));
             QVERIFY(Press(Qt::Key_F1));
-            QCOMPARE(app.help.topics, std::vector<int>{0});
+            QCOMPARE(app.help.topics, std::vector<int>{HelpContextOf(dialog.objectName().toStdString())});
             Click(dialog, "Command3");
         });
         ChooseFrameMaker(app);

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "platform/help_topics.h"
 #include "editor/document_lifecycle.h"
 #include "editor/temp_folder.h"
 #include "makers/ui/table_maker_dialog.h"
@@ -454,7 +455,7 @@ private slots:
         TableMakerDialog t(m.app.ctx);
         t.show();
         Click(t, "SSCommand1");
-        QCOMPARE(m.app.help.topics, std::vector<int>{0});
+        QCOMPARE(m.app.help.topics, std::vector<int>{HelpContextOf("HTMLTable")});
         QVERIFY(t.isVisible());
     }
 

@@ -46,8 +46,8 @@ private slots:
         const Row rows[] = {
             {33, "glossary.html", "HTML Glossary"},        {40, "howto.html", "How to use Quillane"},
             {42, "upload.html", "How to upload to the Web"}, {20, "index.html", "Quillane Help"},
-            {17, "preferences.html", "Preferences"},         {18, "custom_buttons.html", "Your own toolbar buttons"},
-            {19, "custom_menus.html", "Custom Menu Settings"}, {10, "tutorial.html", "your first Web page"},
+            {17, "preferences.html", "Options"},         {18, "custom-buttons.html", "Custom Buttons"},
+            {19, "custom-menus.html", "Custom Menu Settings"}, {10, "tutorial.html", "your first Web page"},
         };
         QWidget* window = viewer.window();
         for (const Row& row : rows) {
