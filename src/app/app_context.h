@@ -3,6 +3,7 @@
 #include "builders/builder_state.h"
 #include "editor/document_view.h"
 #include "editor/editor_state.h"
+#include "files/files_state.h"
 #include "makers/maker_state.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
@@ -41,6 +42,7 @@ struct AppContext {
     EditorState editor;
     BuilderState builders;
     MakerState makers;
+    FilesState files;
 
     // BeginnerWizardRequested: set by the start screen's beginner button.
     bool beginnerWizardRequested = false;

@@ -11,6 +11,8 @@
 #include "editor/file_commands.h"
 #include "editor/find_replace.h"
 #include "editor/tag_colouring.h"
+#include "files/file_operation_flow.h"
+#include "files/pane_commands.h"
 
 namespace quillane {
 
@@ -85,6 +87,8 @@ void RegisterCoreCommands(CommandTable& table) {
     RegisterColorCommands(table);
     RegisterEditingCommands(table);
     RegisterExternalProgramCommands(table);
+    RegisterFilePaneCommands(table);
+    RegisterFileOperationCommands(table);
 }
 
 }  // namespace quillane

@@ -23,15 +23,9 @@ inline constexpr auto kNotYetBuilt = std::to_array<std::string_view>({
     "mnuWebWiz",
     "About",
     // The file pane's pop-up menu.
-    "mnuRightFileOpen",
-    "mnuHTMLview",
-    "mnuImageview",
-    "mnuBothview",
-    "mnuAllFileview",
     "mnuFileCopy",
     "mnuFileMove",
     "mnuRename",
-    "mnuFileDelete",
     "mnuVerify",
     "mnuFileProps",
 });
