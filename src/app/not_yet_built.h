@@ -13,9 +13,8 @@ namespace quillane {
 inline constexpr auto kNotYetBuilt = std::to_array<std::string_view>({
     // Global find and replace.
     "mnuGlobalReplace",
-    // The Preferences dialog and the file properties.
+    // The Preferences dialog.
     "mnuPrefs",
-    "mnuViewFileProps",
     // Link verification and the site manager.
     "mnuVerifyLinks",
     "mnuSiteTarrow",
@@ -23,11 +22,7 @@ inline constexpr auto kNotYetBuilt = std::to_array<std::string_view>({
     "mnuWebWiz",
     "About",
     // The file pane's pop-up menu.
-    "mnuFileCopy",
-    "mnuFileMove",
-    "mnuRename",
     "mnuVerify",
-    "mnuFileProps",
 });
 
 }  // namespace quillane

@@ -14,6 +14,9 @@ public:
     virtual std::string selectedName() const = 0;
     // A semicolon-separated pattern list; the list is read again.
     virtual void setFilter(const std::string& patternList) = 0;
+    // Points the pane at a folder: its drive, the folder, pages and pictures.
+    // A folder that cannot be entered leaves the pane where it was.
+    virtual void showFolder(const std::string& folder) = 0;
     // Reads the folder again, after files were added, renamed or removed.
     virtual void refresh() = 0;
 };

@@ -13,6 +13,7 @@ public:
     std::string selectedName() const override { return selected; }
     void setFilter(const std::string& patternList) override { filters.push_back(patternList); }
     void refresh() override { ++refreshes; }
+    void showFolder(const std::string& folder) override { folderPath = folder; }
 
     std::string folderPath = "/";
     std::string selected;

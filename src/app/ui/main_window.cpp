@@ -24,6 +24,7 @@
 #include "editor/menu_tree.h"
 #include "editor/ui/document_window.h"
 #include "editor/ui/recent_menu_entries.h"
+#include "files/ui/file_pane.h"
 #include "platform/qt/program_folder.h"
 #include "platform/qt/widget_twips.h"
 
@@ -75,7 +76,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     paneContents->setObjectName("FilePaneContents");
     paneContents->setMinimumSize(TwipsToPixelsX(*this, kFilePaneWidth), 1);
     paneContents->setMaximumWidth(TwipsToPixelsX(*this, kFilePaneWidth));
-    // The file pane's lists go into this layout.
+    // The file pane's lists go into this layout once the program is attached.
     auto* paneLayout = new QVBoxLayout(paneContents);
     paneLayout->setContentsMargins(0, 0, 0, 0);
     filePane_->setWidget(paneContents);
@@ -112,6 +113,13 @@ void MainWindow::attach(AppContext& ctx, const CommandTable& commands) {
     showActiveMenuBar();
     mainToolbar_ = new MainToolbar(ctx, commands, *this);
     toolbar_->addWidget(mainToolbar_);
+    // The file pane's pop-up menu is the active document window's.
+    auto* pane = new FilePane(ctx, [this]() -> QMenu* {
+        DocumentWindow* form = activeForm();
+        return form ? form->menus().menu("mnuRightFileMenu") : nullptr;
+    });
+    filePane_->widget()->layout()->addWidget(pane);
+    ctx.files.pane = pane;
 }
 
 DocumentWindow* MainWindow::formOf(DocumentView& view) const {

@@ -13,6 +13,7 @@
 #include "builders/ui/page_properties_dialog.h"
 #include "builders/ui/page_property_dialogs.h"
 #include "editor/ui/edit_tag_dialogs.h"
+#include "files/ui/file_dialog_commands.h"
 // The dialogs in full: the host header hands out guarded pointers to them.
 #include "editor/ui/find_dialog.h"
 #include "editor/ui/replace_dialog.h"
@@ -43,6 +44,7 @@ void RegisterUiCommands(CommandTable& table, AppContext& ctx, MainWindow& mainWi
     RegisterTableDialogs(table, &mainWindow);
     RegisterFormDialogs(table, &mainWindow);
     RegisterFrameDialogs(table, &mainWindow);
+    RegisterFileDialogs(table, &mainWindow);
     // The toolbar's own: New, with the page-properties dialog in new-page
     // mode, the user-defined buttons, and the toolbox switch.
     RegisterToolbarCommands(table, [&mainWindow](AppContext& ctx, DocumentView& view) {
