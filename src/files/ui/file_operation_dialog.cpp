@@ -74,7 +74,11 @@ FileOperationDialog::FileOperationDialog(AppContext& ctx, FileOperationKind kind
         // The target lists start at the program's current folder.
         folders_->setPath(QDir::currentPath());
         drives_->showDriveOf(folders_->path());
-        LinkFolderLists(drives_, folders_, nullptr, [this](const QString&, const QString& error) {
+        connect(folders_, &FolderList::pathChanged, drives_, &DriveList::showDriveOf);
+        connect(drives_, &DriveList::driveChosen, this, [this](const QString& root) {
+            QString error;
+            if (folders_->setPath(root, &error)) return;
+            drives_->showDriveOf(folders_->path());
             QApplication::beep();
             ctx_.messages().say(DriveFailureMessage(error.toStdString()));
         });

@@ -39,7 +39,11 @@ FolderDialog::FolderDialog(const QString& startFolder, QWidget* parent) : QDialo
     drives_->showDriveOf(folders_->path());
     text_->setText(folders_->path());
     connect(folders_, &FolderList::pathChanged, text_, &QLineEdit::setText);
-    LinkFolderLists(drives_, folders_, nullptr, [this](const QString&, const QString& error) {
+    connect(folders_, &FolderList::pathChanged, drives_, &DriveList::showDriveOf);
+    connect(drives_, &DriveList::driveChosen, this, [this](const QString& root) {
+        QString error;
+        if (folders_->setPath(root, &error)) return;
+        drives_->showDriveOf(folders_->path());
         QApplication::beep();
         QMessageBox box(QMessageBox::NoIcon, "Quillane", QString::fromStdString(DriveFailureMessage(error.toStdString())),
                         QMessageBox::Ok, this);
