@@ -30,23 +30,6 @@ void MakeSite(UiTestApp& app) {
     Folders(app)->reload();
 }
 
-QTreeWidgetItem* ChildFolder(FolderList* tree, const QString& name) {
-    QTreeWidgetItem* current = tree->currentItem();
-    if (!current) return nullptr;
-    current->setExpanded(true);
-    for (int i = 0; i < current->childCount(); ++i)
-        if (current->child(i)->text(0) == name) return current->child(i);
-    return nullptr;
-}
-
-// A click on a subfolder of the current folder in Dir1.
-bool EnterFolder(FolderList* tree, const QString& name) {
-    QTreeWidgetItem* item = ChildFolder(tree, name);
-    if (!item) return false;
-    tree->scrollToItem(item);
-    return ClickAt(tree->viewport(), tree->visualItemRect(item).center());
-}
-
 }  // namespace
 
 class FilePaneTest : public QObject {

@@ -78,4 +78,21 @@ inline bool ChooseFromMenu(QMenu* menu, const char* name, const char* sub = null
     return true;
 }
 
+inline QTreeWidgetItem* ChildFolder(FolderList* tree, const QString& name) {
+    QTreeWidgetItem* current = tree->currentItem();
+    if (!current) return nullptr;
+    current->setExpanded(true);
+    for (int i = 0; i < current->childCount(); ++i)
+        if (current->child(i)->text(0) == name) return current->child(i);
+    return nullptr;
+}
+
+// A click on a subfolder of the current folder in the folder list.
+inline bool EnterFolder(FolderList* tree, const QString& name) {
+    QTreeWidgetItem* item = ChildFolder(tree, name);
+    if (!item) return false;
+    tree->scrollToItem(item);
+    return ClickAt(tree->viewport(), tree->visualItemRect(item).center());
+}
+
 }  // namespace quillane::testing
