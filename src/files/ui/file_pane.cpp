@@ -38,6 +38,9 @@ FilePane::FilePane(AppContext& ctx, std::function<QMenu*()> fileMenu, QWidget* p
     drives_->setObjectName("Drive1");
     folders_ = new FolderList(this);
     folders_->setObjectName("Dir1");
+    // The pane is narrow: a small step per level keeps deep folders' names
+    // in sight.
+    folders_->setIndentation(8);
     files_ = new FileList(this);
     files_->setObjectName("File1");
     files_->setPattern(QString::fromUtf8(kBothFilter.data(), kBothFilter.size()));
