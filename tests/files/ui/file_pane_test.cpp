@@ -42,6 +42,9 @@ private slots:
         auto* dock = app.window.findChild<QDockWidget*>("Picture3");
         QVERIFY(dock);
         QCOMPARE(dock->widget()->width(), TwipsToPixelsX(app.window, 2025));
+        // The file list takes the pane's height but 2000 twips, also after a resize.
+        app.window.resize(app.window.width(), app.window.height() + 120);
+        QTRY_COMPARE(Files(app)->height(), Pane(app)->height() - TwipsToPixelsY(app.window, 2000));
         QCOMPARE(Folders(app)->path(), Q(app.files.folderWithoutSlash()));
         QCOMPARE(Files(app)->pattern(), QString("*.jpg;*.html;*.htm;*.gif "));
         // Pages and pictures in any case of their ending; photo.jpeg is neither.
