@@ -9,7 +9,9 @@
 #include "editor/editing_commands.h"
 #include "editor/external_programs.h"
 #include "editor/file_commands.h"
+#include "editor/file_operation_flow.h"
 #include "editor/find_replace.h"
+#include "editor/pane_commands.h"
 #include "editor/tag_colouring.h"
 #include "site/page_wizard.h"
 
@@ -87,6 +89,8 @@ void RegisterCoreCommands(CommandTable& table) {
     RegisterColorCommands(table);
     RegisterEditingCommands(table);
     RegisterExternalProgramCommands(table);
+    RegisterFilePaneCommands(table);
+    RegisterFileOperationCommands(table);
 }
 
 }  // namespace quillane

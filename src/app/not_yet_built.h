@@ -11,23 +11,11 @@ namespace quillane {
 // list (the same test fails while an item is both listed and handled); when
 // every feature is in, the list is empty.
 inline constexpr auto kNotYetBuilt = std::to_array<std::string_view>({
-    // The file properties.
-    "mnuViewFileProps",
     // Link verification and the site manager.
     "mnuVerifyLinks",
     "mnuSiteTarrow",
     // The file pane's pop-up menu.
-    "mnuRightFileOpen",
-    "mnuHTMLview",
-    "mnuImageview",
-    "mnuBothview",
-    "mnuAllFileview",
-    "mnuFileCopy",
-    "mnuFileMove",
-    "mnuRename",
-    "mnuFileDelete",
     "mnuVerify",
-    "mnuFileProps",
 });
 
 }  // namespace quillane

@@ -14,6 +14,7 @@
 #include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "editor/file_commands.h"
+#include "editor/file_pane_view.h"
 #include "editor/tag_colouring.h"
 
 namespace quillane {
@@ -38,6 +39,8 @@ void EnterWorkingFolder(AppContext& ctx) {
     const std::string& folder = ctx.settings.WorkingDirectory;
     std::error_code ignored;
     if (!folder.empty()) std::filesystem::current_path(folder, ignored);
+    // The file pane shows it, with pages and pictures.
+    if (ctx.files.pane && !folder.empty()) ctx.files.pane->showFolder(folder);
     ctx.editor.documentFolder = folder;
     ctx.editor.saveFolder = folder;
 }

@@ -3,6 +3,7 @@
 #include "context/settings.h"
 #include "editor/document_view.h"
 #include "editor/editor_state.h"
+#include "editor/files_state.h"
 #include "makers/maker_state.h"
 #include <functional>
 #include <string>
@@ -59,6 +60,7 @@ struct AppContext {
     EditorState editor;
     BuilderState builders;
     MakerState makers;
+    FilesState files;
 
     // BeginnerWizardRequested: set by the start screen's beginner button.
     bool beginnerWizardRequested = false;

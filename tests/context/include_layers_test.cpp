@@ -29,7 +29,7 @@ const Layer kLayers[] = {
     {"text", {"text/", "platform/"}},
     {"context",
      {"context/", "platform/", "text/", "editor/editor_state.h", "editor/document_view.h", "editor/document.h",
-      "editor/find_state.h", "builders/builder_state.h", "makers/maker_state.h", "site/site_state.h"}},
+      "editor/find_state.h", "editor/files_state.h", "builders/builder_state.h", "makers/maker_state.h", "site/site_state.h"}},
     {"editor", {SUBSYSTEMS, "context/", "platform/", "text/"}},
     {"builders", {SUBSYSTEMS, "context/", "platform/", "text/"}},
     {"makers", {SUBSYSTEMS, "context/", "platform/", "text/"}},

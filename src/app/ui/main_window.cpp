@@ -18,6 +18,7 @@
 #include "app/new_page_text.h"
 #include "app/ui/about_box.h"
 #include "app/ui/daily_tip_window.h"
+#include "app/ui/file_pane.h"
 #include "app/ui/main_toolbar.h"
 #include "app/ui/start_screen_window.h"
 #include "app/ui/status_panels.h"
@@ -80,7 +81,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     paneContents->setObjectName("FilePaneContents");
     paneContents->setMinimumSize(TwipsToPixelsX(*this, kFilePaneWidth), 1);
     paneContents->setMaximumWidth(TwipsToPixelsX(*this, kFilePaneWidth));
-    // The file pane's lists go into this layout.
+    // The file pane's lists go into this layout once the program is attached.
     auto* paneLayout = new QVBoxLayout(paneContents);
     paneLayout->setContentsMargins(0, 0, 0, 0);
     filePane_->setWidget(paneContents);
@@ -117,6 +118,13 @@ void MainWindow::attach(AppContext& ctx, const CommandTable& commands) {
     showActiveMenuBar();
     mainToolbar_ = new MainToolbar(ctx, commands, *this);
     toolbar_->addWidget(mainToolbar_);
+    // The file pane's pop-up menu is the active document window's.
+    auto* pane = new FilePane(ctx, [this]() -> QMenu* {
+        DocumentWindow* form = activeForm();
+        return form ? form->menus().menu("mnuRightFileMenu") : nullptr;
+    });
+    filePane_->widget()->layout()->addWidget(pane);
+    ctx.files.pane = pane;
 }
 
 DocumentWindow* MainWindow::formOf(DocumentView& view) const {

@@ -14,6 +14,7 @@
 #include "builders/ui/page_property_dialogs.h"
 #include "context/command_table.h"
 #include "editor/ui/edit_tag_dialogs.h"
+#include "editor/ui/file_dialog_commands.h"
 // The dialogs in full: the host header hands out guarded pointers to them.
 #include "editor/ui/find_dialog.h"
 #include "editor/ui/global_replace_dialog.h"
@@ -50,6 +51,7 @@ void RegisterUiCommands(CommandTable& table, AppContext& ctx, MainWindow& mainWi
     RegisterTableDialogs(table, &mainWindow);
     RegisterFormDialogs(table, &mainWindow);
     RegisterFrameDialogs(table, &mainWindow);
+    RegisterFileDialogs(table, &mainWindow);
     // The toolbar's own: New, with the page-properties dialog in new-page
     // mode, the user-defined buttons, and the toolbox switch.
     RegisterToolbarCommands(table, [&mainWindow](AppContext& ctx, DocumentView& view) {

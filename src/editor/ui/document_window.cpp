@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -10,6 +13,7 @@
 #include "context/app_context.h"
 #include "editor/document_lifecycle.h"
 #include "editor/editor_mouse.h"
+#include "editor/file_drop.h"
 #include "editor/find_replace.h"
 #include "editor/menu_tree.h"
 #include "editor/ui/recent_menu_entries.h"
@@ -17,6 +21,19 @@
 #include "platform/qt/widget_twips.h"
 
 namespace quillane {
+
+namespace {
+
+// The file a drag brings: the first local file of its list, or empty.
+QString DraggedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && !url.toLocalFile().endsWith('/')) return url.toLocalFile();
+    }
+    return {};
+}
+
+}  // namespace
 
 DocumentWindow::DocumentWindow(AppContext& ctx, const CommandTable& commands, int slot, QWidget* parent)
     : QWidget(parent), ctx_(ctx), slot_(slot) {
@@ -118,6 +135,30 @@ bool DocumentWindow::eventFilter(QObject* watched, QEvent* event) {
                 auto* mouse = static_cast<QMouseEvent*>(event);
                 if (mouse->button() == Qt::RightButton) {
                     showEditMenu(mouse->globalPosition().toPoint());
+                    return true;
+                }
+            }
+            break;
+        // A file from the file pane (or any file manager) dropped on the
+        // editor: a link or an image tag. Other drops are the editor's own.
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            if (watched == editor_->viewport()) {
+                auto* drag = static_cast<QDragMoveEvent*>(event);
+                if (!DraggedFile(drag->mimeData()).isEmpty()) {
+                    drag->acceptProposedAction();
+                    return true;
+                }
+            }
+            break;
+        case QEvent::Drop:
+            if (watched == editor_->viewport()) {
+                auto* drop = static_cast<QDropEvent*>(event);
+                const QString file = DraggedFile(drop->mimeData());
+                if (!file.isEmpty()) {
+                    drop->acceptProposedAction();
+                    const int slash = file.lastIndexOf('/');
+                    DropFileOnEditor(*this, file.left(slash + 1).toStdString(), file.mid(slash + 1).toStdString());
                     return true;
                 }
             }

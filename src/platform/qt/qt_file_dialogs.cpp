@@ -3,6 +3,8 @@
 #include <QColorDialog>
 #include <QFileInfo>
 
+#include "platform/qt/folder_dialog.h"
+
 namespace quillane {
 
 QtFileDialogs::QtFileDialogs(QWidget* parent) : parent_(parent) {}
@@ -72,11 +74,11 @@ std::optional<FileChoice> QtFileDialogs::saveFile(const FileDialogRequest& reque
 }
 
 std::optional<std::string> QtFileDialogs::chooseFolder(const std::string& title, const std::string& startFolder) {
-    const QString folder = QFileDialog::getExistingDirectory(
-        parent_, QString::fromStdString(title), QString::fromStdString(startFolder),
-        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-    if (folder.isEmpty()) return std::nullopt;
-    return folder.toStdString();
+    // The program's own folder dialog, DirForm, whatever the caller calls it.
+    (void)title;
+    FolderDialog dialog(QString::fromStdString(startFolder), parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.folder().toStdString();
 }
 
 std::optional<Rgb> QtFileDialogs::chooseColor(std::optional<Rgb> initial) {
