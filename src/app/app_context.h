@@ -12,6 +12,7 @@
 #include "platform/process_launcher.h"
 #include "platform/settings_backend.h"
 #include "platform/shell.h"
+#include "site/site_state.h"
 
 namespace quillane {
 
@@ -41,6 +42,7 @@ struct AppContext {
     EditorState editor;
     BuilderState builders;
     MakerState makers;
+    SiteState site;
 
     // BeginnerWizardRequested: set by the start screen's beginner button.
     bool beginnerWizardRequested = false;

@@ -11,6 +11,7 @@
 #include "editor/file_commands.h"
 #include "editor/find_replace.h"
 #include "editor/tag_colouring.h"
+#include "site/site_commands.h"
 
 namespace quillane {
 
@@ -85,6 +86,7 @@ void RegisterCoreCommands(CommandTable& table) {
     RegisterColorCommands(table);
     RegisterEditingCommands(table);
     RegisterExternalProgramCommands(table);
+    RegisterSiteCommands(table);
 }
 
 }  // namespace quillane

@@ -16,9 +16,6 @@ inline constexpr auto kNotYetBuilt = std::to_array<std::string_view>({
     // The Preferences dialog and the file properties.
     "mnuPrefs",
     "mnuViewFileProps",
-    // Link verification and the site manager.
-    "mnuVerifyLinks",
-    "mnuSiteTarrow",
     // The page wizard and the About box.
     "mnuWebWiz",
     "About",
