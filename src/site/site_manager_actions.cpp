@@ -7,6 +7,7 @@
 #include "editor/file_commands.h"
 #include "platform/folder_path.h"
 #include "site/download_time.h"
+#include "site/link_target.h"
 #include "text/date_format.h"
 
 namespace quillane {
@@ -18,7 +19,8 @@ void SelectPage(SiteState& site, const std::string& folder, const std::string& n
 
 void SelectResultRow(SiteState& site, const std::string& folder, const std::string& link) {
     site.currentFolder = WithTrailingSlash(folder);
-    site.currentPage = site.currentFolder + link;
+    // The file the checks looked for: a "#part" or "?query" names no file.
+    site.currentPage = site.currentFolder + (IsRemoteLink(link) ? link : LinkFilePart(link));
 }
 
 bool PressOnFileList(AppContext& ctx, const std::string& folder, const std::string& name) {

@@ -22,8 +22,9 @@ inline constexpr const char* kSitePagePattern = "*.html;*.htm";
 // The current folder from the folder list and the current page in it: a root
 // gets no second '/'.
 void SelectPage(SiteState& site, const std::string& folder, const std::string& name);
-// A row of the result list names a page by its link, taken as it stands in
-// the current folder.
+// A row of the result list names a page by its link, in the current folder:
+// the link as written, less a "#fragment" or "?query" (and %-escapes decoded)
+// as the checks read it.
 void SelectResultRow(SiteState& site, const std::string& folder, const std::string& link);
 
 // A mouse button on the file list: with nothing selected the user is told to

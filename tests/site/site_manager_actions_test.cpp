@@ -33,6 +33,11 @@ TEST(SiteManagerActionsTest, PagesAreTheFolderListsPathAndTheName) {
     EXPECT_EQ(site.currentPage, "/home/ann/site/sub/page.htm");
     SelectResultRow(site, "/", "../up.htm");
     EXPECT_EQ(site.currentPage, "/../up.htm");
+    // The file the check looked for, not a part of it.
+    SelectResultRow(site, "/site", "page2.htm#part");
+    EXPECT_EQ(site.currentPage, "/site/page2.htm");
+    SelectResultRow(site, "/site", "my%20page.htm?x=1");
+    EXPECT_EQ(site.currentPage, "/site/my page.htm");
 }
 
 TEST(SiteManagerActionsTest, NoSelectedFileIsToldForTheBrowserAndTheFileList) {

@@ -441,10 +441,10 @@ void SiteManagerWindow::onFilePressed(Qt::MouseButton button, const QPoint& glob
     PressOnFileList(ctx_, folder(), selectedName());
 }
 
-void SiteManagerWindow::onResultPressed(Qt::MouseButton button, const QPoint& globalPos) {
+void SiteManagerWindow::onResultPressed(Qt::MouseButton button, const QPoint& at, const QPoint& globalPos) {
     if (button != Qt::RightButton) return;
     // The row under the mouse is the page the menu's commands act on.
-    if (QTreeWidgetItem* item = results_->itemAt(results_->viewport()->mapFromGlobal(globalPos)))
+    if (QTreeWidgetItem* item = results_->itemAt(at))
         SelectResultRow(ctx_.site, folder(), item->data(0, kRowLinkRole).toByteArray().toStdString());
     functions_->exec(globalPos);
 }
@@ -522,11 +522,12 @@ bool SiteManagerWindow::eventFilter(QObject* watched, QEvent* event) {
         QCoreApplication::sendEvent(watched, event);
         forwarding_ = false;
         const QPoint globalPos = press->globalPosition().toPoint();
+        const QPoint at = press->position().toPoint();
         const Qt::MouseButton button = press->button();
         if (watched == files_->viewport())
             RunGuarded(ctx_, [&] { onFilePressed(button, globalPos); });
         else
-            RunGuarded(ctx_, [&] { onResultPressed(button, globalPos); });
+            RunGuarded(ctx_, [&] { onResultPressed(button, at, globalPos); });
         return true;
     }
     if (type == QEvent::Enter || type == QEvent::MouseMove) {
@@ -537,9 +538,11 @@ bool SiteManagerWindow::eventFilter(QObject* watched, QEvent* event) {
             if (watched == toolTip_ || watched == toolTip2_) {
                 timer_->stop();
                 static_cast<QWidget*>(watched)->hide();
-            } else if (watched == centralWidget() || watched == labels_[1]->parentWidget() ||
-                       watched == drive_->parentWidget()) {
-                hideToolTips();
+            } else if (watched == centralWidget() || watched == drive_->parentWidget()) {
+                // Moves over a child that ignores them (a button) come here
+                // too: only the background itself hides both boxes.
+                const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+                if (!static_cast<QWidget*>(watched)->childAt(at)) hideToolTips();
             } else {
                 hideButtonToolTip();
             }

@@ -69,7 +69,7 @@ private:
     void setBusyState(bool checking);
 
     void onFilePressed(Qt::MouseButton button, const QPoint& globalPos);
-    void onResultPressed(Qt::MouseButton button, const QPoint& globalPos);
+    void onResultPressed(Qt::MouseButton button, const QPoint& at, const QPoint& globalPos);
     void viewInBrowser();
     void openInEditor(bool fromButton);
     void globalReplace(bool fromButton);
