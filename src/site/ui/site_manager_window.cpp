@@ -97,6 +97,8 @@ SiteManagerWindow::SiteManagerWindow(AppContext& ctx, const CommandTable& comman
     results_->setUniformRowHeights(true);
     results_->setSelectionMode(QAbstractItemView::SingleSelection);
     results_->setIconSize(QSize(16, 16));
+    // Paths are told apart by their ends.
+    results_->setTextElideMode(Qt::ElideMiddle);
     QHeaderView* header = results_->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::Interactive);
@@ -157,15 +159,19 @@ SiteManagerWindow::SiteManagerWindow(AppContext& ctx, const CommandTable& comman
 
     connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
         if (pressedButton_ != Qt::LeftButton) return;
-        SelectPage(ctx_.site, folder(), selectedName());
-        checkPage(ctx_.site.currentPage);
+        run([this] {
+            SelectPage(ctx_.site, folder(), selectedName());
+            checkPage(ctx_.site.currentPage);
+        });
     });
     // Moving through the list with the keys checks each page reached, as a
     // click does.
     connect(files_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (!item || !files_->hasFocus() || QApplication::mouseButtons() != Qt::NoButton || checking_) return;
-        SelectPage(ctx_.site, folder(), selectedName());
-        checkPage(ctx_.site.currentPage);
+        run([this] {
+            SelectPage(ctx_.site, folder(), selectedName());
+            checkPage(ctx_.site.currentPage);
+        });
     });
     connect(results_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         if (pressedButton_ != Qt::LeftButton || !item) return;
@@ -187,7 +193,9 @@ void SiteManagerWindow::buildMenus() {
     auto item = [this](QMenu* menu, const char* name, const char* caption, std::function<void()> act) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
-        connect(action, &QAction::triggered, this, [this, act] { RunGuarded(ctx_, act); });
+        // Open with Quillane leaves the new document in front.
+        const bool stay = std::string_view(name) != "mnuOpenEditor";
+        connect(action, &QAction::triggered, this, [this, act, stay] { run(act, stay); });
         return action;
     };
     auto command = [this](QMenu* menu, const char* name, const char* caption, const char* command) {
@@ -225,11 +233,16 @@ QWidget* SiteManagerWindow::buildLeftColumn(QWidget* parent) {
     drive_->setObjectName("Drive1");
     folders_ = new FolderList(column);
     folders_->setObjectName("Dir1");
+    // The column is narrow: deep folders scroll sideways rather than lose
+    // their names.
+    folders_->setIndentation(12);
+    folders_->header()->setStretchLastSection(false);
+    folders_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     files_ = new FileList(column);
     files_->setObjectName("File1");
     files_->setPattern(kSitePagePattern);
     LinkFolderLists(drive_, folders_, files_, [this](const QString& root, const QString& error) {
-        ctx_.messages().say(ToPath(root) + "\n\n" + ToPath(error));
+        ctx_.messages().say("Can't open folder: " + ToPath(root) + "\n\n" + ToPath(error));
     });
     layout->addWidget(drive_);
     layout->addWidget(folders_, 3);
@@ -238,7 +251,7 @@ QWidget* SiteManagerWindow::buildLeftColumn(QWidget* parent) {
     checkSite_ = new QPushButton("&Check Site", column);
     checkSite_->setObjectName("Command2");
     checkSite_->setAutoDefault(false);
-    connect(checkSite_, &QPushButton::clicked, this, [this] { RunGuarded(ctx_, [this] { checkSite(); }); });
+    connect(checkSite_, &QPushButton::clicked, this, [this] { run([this] { checkSite(); }); });
     layout->addWidget(checkSite_);
 
     auto* buttons = new QHBoxLayout;
@@ -246,8 +259,8 @@ QWidget* SiteManagerWindow::buildLeftColumn(QWidget* parent) {
     editor_ = pictureButton("SSCommand27", "editor", column);
     replace_ = pictureButton("SSCommand2", "replace", column);
     replace_->setEnabled(commands_.has("mnuGlobalReplace"));
-    connect(browser_, &QToolButton::clicked, this, [this] { RunGuarded(ctx_, [this] { viewInBrowser(); }); });
-    connect(editor_, &QToolButton::clicked, this, [this] { RunGuarded(ctx_, [this] { openInEditor(true); }); });
+    connect(browser_, &QToolButton::clicked, this, [this] { run([this] { viewInBrowser(); }); });
+    connect(editor_, &QToolButton::clicked, this, [this] { run([this] { openInEditor(true); }, false); });
     connect(replace_, &QToolButton::clicked, this, [this] { globalReplace(true); });
     buttons->addWidget(browser_);
     buttons->addWidget(editor_);
@@ -304,6 +317,16 @@ QWidget* SiteManagerWindow::buildStatusFrame(QWidget* parent) {
     }
     grid->setColumnStretch(1, 1);
     return frame;
+}
+
+void SiteManagerWindow::run(const std::function<void()>& act, bool stayInFront) {
+    RunGuarded(ctx_, act);
+    // The program's message boxes belong to the main window, which comes to
+    // the front when one closes: the window the user works in goes back.
+    if (stayInFront && isVisible() && QApplication::activeWindow() != this) {
+        raise();
+        activateWindow();
+    }
 }
 
 std::string SiteManagerWindow::folder() const { return ToPath(folders_->path()); }
@@ -402,6 +425,7 @@ void SiteManagerWindow::checkSite() {
     setWindowTitle(Text(SiteCheckCaption(ctx_.site)));
     results_->clear();
     setThirdHeader("Error Location");
+    setValue(2, kFileOperationCaption);
     setValue(6, kNoValue);
     stopRequested_ = false;
     progress_->setText(Text(SiteCheckProgressText(0, 1, 0)));
@@ -525,9 +549,9 @@ bool SiteManagerWindow::eventFilter(QObject* watched, QEvent* event) {
         const QPoint at = press->position().toPoint();
         const Qt::MouseButton button = press->button();
         if (watched == files_->viewport())
-            RunGuarded(ctx_, [&] { onFilePressed(button, globalPos); });
+            run([&] { onFilePressed(button, globalPos); });
         else
-            RunGuarded(ctx_, [&] { onResultPressed(button, at, globalPos); });
+            run([&] { onResultPressed(button, at, globalPos); });
         return true;
     }
     if (type == QEvent::Enter || type == QEvent::MouseMove) {

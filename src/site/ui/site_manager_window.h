@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -56,6 +57,8 @@ private:
     QToolButton* pictureButton(const char* name, const char* icon, QWidget* parent);
     QLabel* label(int number, const char* text, QWidget* parent);
 
+    // Runs a step of the window guarded, the window kept in front after it.
+    void run(const std::function<void()>& act, bool stayInFront = true);
     // The folder list's path and the file list's selection.
     std::string folder() const;
     std::string selectedName() const;
