@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -155,6 +156,10 @@ private slots:
         QCOMPARE(sm->objectName(), QString("SiteMngr"));
         QCOMPARE(sm->windowTitle(), QString("Site Tarrow"));
         QCOMPARE(sm->width(), TwipsToPixelsX(*sm, 9615));
+        // Centred on the screen (placed before its frame is known).
+        const QRect screen = sm->screen()->geometry();
+        QVERIFY(qAbs(sm->geometry().center().x() - screen.center().x()) <= 3);
+        QVERIFY(qAbs(sm->geometry().center().y() - screen.center().y()) <= 3);
         auto* list = Find<QTreeWidget>(sm, "ListView1");
         QCOMPARE(list->topLevelItemCount(), 0);
         QStringList headers;
@@ -308,6 +313,16 @@ private slots:
         QVERIFY(ClickAt(files->viewport(), FileRect(files, "odd.htm").center()));
 
         WhenShown<QuickViewDialog> unedited([](QuickViewDialog& dialog) {
+            // The box and the buttons follow the window's size.
+            dialog.resize(TwipsToPixelsX(dialog, 8000), TwipsToPixelsY(dialog, 5000));
+            QCoreApplication::processEvents();
+            auto* text = Find<QWidget>(dialog, "Text1");
+            auto* exit = Find<QWidget>(dialog, "Command1");
+            QVERIFY(qAbs(text->width() - TwipsToPixelsX(dialog, 8000 - 180)) <= 1);
+            QVERIFY(qAbs(text->height() - TwipsToPixelsY(dialog, 5000 - 1200)) <= 1);
+            QVERIFY(qAbs(exit->x() - TwipsToPixelsX(dialog, 8000 - 1250)) <= 1);
+            QVERIFY(qAbs(exit->y() - TwipsToPixelsY(dialog, 5000 - 800)) <= 1);
+            QCOMPARE(Find<QWidget>(dialog, "Command2")->y(), exit->y());
             Click(dialog, "Command2");
             Click(dialog, "Command1");
         });
@@ -499,6 +514,15 @@ private slots:
         QVERIFY(site.app.messages.texts()[0].starts_with("The check was stopped after "));
         QVERIFY(Find<QLabel>(sm, "lblProgress")->text().startsWith("Stopped: "));
         QVERIFY(Find<QPushButton>(sm, "Command2")->isEnabled());
+
+        // Closing the window during a check stops it; the window goes when
+        // the check has ended.
+        site.app.messages.shown.clear();
+        QTimer::singleShot(0, sm, [sm] { QTimer::singleShot(0, sm, [sm] { sm->close(); }); });
+        QVERIFY(Click(sm, "Command2"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!site.siteManager());
+        QVERIFY(site.app.messages.texts()[0].starts_with("The check was stopped after "));
     }
 };
 
