@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "../tests/support/qsci_view.h"
-#include "app/app_context.h"
+#include "app/shell_operations.h"
+#include "context/app_context.h"
 #include "platform/qt/qsci_editor_control.h"
 
 namespace quillane::bench {
@@ -118,7 +119,7 @@ struct BenchApp {
     NoClipboard clipboard;
     SystemClock clock;
     NoHelp help;
-    AppContext ctx{Platform{shell, messages, dialogs, store, launcher, clipboard, clock, help}};
+    AppContext ctx{Platform{shell, messages, dialogs, store, launcher, clipboard, clock, help}, QuillaneShellOperations()};
     QsciEditorControl& editor() { return view.control; }
 };
 

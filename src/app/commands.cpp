@@ -1,10 +1,10 @@
 #include "app/commands.h"
 
-#include "app/app_context.h"
-#include "app/command_table.h"
 #include "app/recent_files.h"
 #include "builders/color_choice.h"
 #include "builders/simple_tag_commands.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "editor/editing_commands.h"
 #include "editor/external_programs.h"

@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
 #include "app/command_line.h"
-#include "app/command_table.h"
 #include "app/commands.h"
 #include "app/settings/file_settings_backend.h"
+#include "app/shell_operations.h"
 #include "app/start_sequence.h"
 #include "app/ui/guarded_application.h"
 #include "app/ui/main_window.h"
 #include "app/ui/ui_commands.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 #include "platform/clock.h"
 #include "platform/qt/program_folder.h"
 #include "platform/qt/qt_clipboard.h"
@@ -43,7 +44,7 @@ int main(int argc, char* argv[]) {
     QtClipboard clipboard;
     SystemClock clock;
     QtHelpViewer help(ProgramFolder() + "help", &window);
-    AppContext ctx(Platform{window, messages, dialogs, store, launcher, clipboard, clock, help});
+    AppContext ctx(Platform{window, messages, dialogs, store, launcher, clipboard, clock, help}, QuillaneShellOperations());
     app.setGuard([&ctx](const std::function<void()>& step) { return RunGuarded(ctx, step); });
 
     CommandTable commands;

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "app/app_context.h"
-#include "app/settings/live_settings.h"
+#include "context/app_context.h"
+#include "context/live_settings.h"
 
 namespace quillane {
 

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/app_context.h"
-#include "app/command_table.h"
 #include "app/new_page_text.h"
 #include "app/recent_files.h"
 #include "app/settings/settings_store.h"
 #include "app/user_levels.h"
 #include "app/window_placement.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "editor/file_commands.h"
 #include "editor/tag_colouring.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "app/app_context.h"
-#include "app/command_table.h"
 #include "app/new_page_text.h"
 #include "app/toolbar_buttons.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "editor/insertion.h"
 #include "editor/tag_colouring.h"
@@ -34,7 +34,6 @@ void ToolbarNewPage(AppContext& ctx, const ShowNewPageProperties& showPageProper
     NewPageModeScope mode(ctx);
     ctx.builders.bodyAttributes.clear();
     DocumentView& view = NewDocument(ctx);
-    const int slot = ctx.editor.documentSlots.lastNewSlot;
     EditorControl& editor = view.editor();
     editor.setFocus();
     // The page with its closing lines is where the document starts: nothing

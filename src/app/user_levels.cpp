@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "app/app_context.h"
+#include "context/app_context.h"
 
 namespace quillane {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/app_context.h"
 #include "builders/relative_directory.h"
+#include "context/app_context.h"
 
 namespace quillane {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "app/app_context.h"
-#include "app/command_table.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 #include "editor/insertion.h"
 
 namespace quillane {

@@ -1,6 +1,6 @@
 #include "builders/image_map.h"
 
-#include "app/app_context.h"
+#include "context/app_context.h"
 #include "editor/insertion.h"
 #include "text/no_case.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/settings/settings.h"
+#include "context/settings.h"
 
 namespace quillane {
 

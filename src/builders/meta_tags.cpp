@@ -1,6 +1,6 @@
 #include "builders/meta_tags.h"
 
-#include "app/app_context.h"
+#include "context/app_context.h"
 
 namespace quillane {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/app_context.h"
+#include "context/app_context.h"
 #include "editor/insertion.h"
 #include "text/text_search.h"
 

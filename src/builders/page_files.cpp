@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/app_context.h"
 #include "builders/image_file_filters.h"
+#include "context/app_context.h"
 #include "editor/file_bytes.h"
 
 namespace quillane {

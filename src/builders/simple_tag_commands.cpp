@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_context.h"
-#include "app/command_table.h"
 #include "builders/simple_tags.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 #include "editor/insertion.h"
 
 namespace quillane {

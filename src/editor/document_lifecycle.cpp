@@ -1,10 +1,6 @@
 #include "editor/document_lifecycle.h"
 
-#include <vector>
-
-#include "app/app_context.h"
-#include "app/settings/settings_store.h"
-#include "app/user_levels.h"
+#include "context/app_context.h"
 #include "editor/file_commands.h"
 
 namespace quillane {
@@ -28,7 +24,7 @@ DocumentView& CreateDocumentWindow(AppContext& ctx, int slot, const std::optiona
     view.editor().setEditorFont(ctx.settings.FontName, ctx.settings.FontSize, false);
     // Every window the program makes, empty or from a file, has the user
     // level's menus: a beginner never meets the hidden items.
-    ApplyUserLevel(ctx, view);
+    ctx.applyUserLevel(view);
     return view;
 }
 
@@ -86,15 +82,6 @@ void CloseAllDocuments(AppContext& ctx) {
     while (DocumentView* active = ctx.activeDocument()) {
         if (!ctx.shell().closeDocumentWindow(*active)) return;
     }
-}
-
-bool CloseMainWindow(AppContext& ctx) {
-    std::vector<DocumentView*> windows = ctx.shell().documentWindows();
-    for (DocumentView* w : windows) {
-        if (!ctx.shell().closeDocumentWindow(*w)) return false;
-    }
-    SaveWindowGeometry(ctx);
-    return true;
 }
 
 }  // namespace quillane

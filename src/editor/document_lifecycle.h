@@ -37,8 +37,5 @@ bool QueryCloseDocument(AppContext& ctx, DocumentView& view);
 void DocumentWindowClosed(AppContext& ctx, int slot);
 // Close All: closes the active window until none is left or one stays open.
 void CloseAllDocuments(AppContext& ctx);
-// Closing the main window: every window first; then the geometry is stored.
-// False when a window stayed open, and then nothing is stored.
-bool CloseMainWindow(AppContext& ctx);
 
 }  // namespace quillane

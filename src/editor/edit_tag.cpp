@@ -5,9 +5,9 @@
 #include <memory>
 #include <utility>
 
-#include "app/app_context.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 #include "editor/tag_attribute.h"
-#include "app/command_table.h"
 #include "text/no_case.h"
 
 namespace quillane {

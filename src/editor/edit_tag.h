@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/command_table.h"
+#include "context/command_table.h"
 
 namespace quillane {
 

@@ -1,7 +1,7 @@
 #include "editor/editing_commands.h"
 
-#include "app/app_context.h"
-#include "app/command_table.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "editor/edit_tag.h"
 #include "editor/html_stripper.h"

@@ -1,6 +1,6 @@
 #include "editor/editor_mouse.h"
 
-#include "app/app_context.h"
+#include "context/app_context.h"
 #include "text/date_format.h"
 
 namespace quillane {

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "app/app_context.h"
-#include "app/command_table.h"
-#include "app/settings/live_settings.h"
-#include "app/settings/settings_store.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
+#include "context/live_settings.h"
+#include "context/settings.h"
 #include "editor/document_file.h"
 #include "editor/file_commands.h"
 #include "text/no_case.h"

@@ -5,9 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "app/app_context.h"
-#include "app/recent_files.h"
-#include "app/user_levels.h"
+#include "context/app_context.h"
 #include "editor/document_file.h"
 #include "editor/document_lifecycle.h"
 #include "editor/file_bytes.h"
@@ -43,7 +41,7 @@ void AfterOpenCancelled(AppContext& ctx) {
     DocumentView* view = ctx.activeDocument();
     if (!view) return;
     view->editor().setFocus();
-    ApplyUserLevel(ctx, *view);
+    ctx.applyUserLevel(*view);
 }
 
 // Steps shared by both kinds of open: the file is read first, so that a file
@@ -96,7 +94,7 @@ FileDialogRequest OpenRequest(AppContext& ctx, const char* filter, int filterInd
 void OpenChosenFile(AppContext& ctx, const FileChoice& choice, bool unixLineEnds) {
     DocumentView* view = unixLineEnds ? OpenUnixFile(ctx, choice.path) : OpenDocumentFile(ctx, choice.path);
     // A file that could not be opened does not belong on the recent list.
-    if (view) AddToRecentFiles(ctx, choice.path);
+    if (view) ctx.addToRecentFiles(choice.path);
     ctx.editor.documentFolder = FolderOf(choice.path);
 }
 
@@ -196,7 +194,7 @@ void SaveAsCommand(AppContext& ctx, DocumentView& view) {
     std::string name = SaveDocumentAs(ctx);
     if (name.empty()) return;
     // Only a file that was written belongs on the recent list.
-    if (SaveDocument(ctx, view, name)) AddToRecentFiles(ctx, name);
+    if (SaveDocument(ctx, view, name)) ctx.addToRecentFiles(name);
 }
 
 void SaveUnixCommand(AppContext& ctx, DocumentView& view) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "app/app_context.h"
-#include "app/command_table.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 #include "text/text_search.h"
 
 namespace quillane {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
+#include "context/app_context.h"
 #include "editor/file_bytes.h"
 #include "editor/file_commands.h"
 #include "editor/text_encoding.h"

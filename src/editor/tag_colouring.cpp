@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "app/app_context.h"
-#include "app/command_table.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 
 namespace quillane {
 

@@ -1,6 +1,6 @@
 #include "makers/form_flow.h"
 
-#include "app/app_context.h"
+#include "context/app_context.h"
 #include "editor/insertion.h"
 
 namespace quillane {

@@ -1,11 +1,11 @@
 #include "makers/frames_page.h"
 
-#include "app/app_context.h"
-#include "text/date_format.h"
 #include "builders/browse_for_file.h"
+#include "context/app_context.h"
 #include "editor/document_lifecycle.h"
 #include "editor/insertion.h"
 #include "editor/tag_colouring.h"
+#include "text/date_format.h"
 
 namespace quillane {
 

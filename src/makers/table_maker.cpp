@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/app_context.h"
 #include "builders/browse_for_file.h"
 #include "builders/image_file_filters.h"
+#include "context/app_context.h"
 #include "editor/insertion.h"
 
 namespace quillane {

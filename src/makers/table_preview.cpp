@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/app_context.h"
+#include "context/app_context.h"
 #include "editor/external_programs.h"
 #include "editor/file_bytes.h"
 #include "platform/folder_path.h"

@@ -1,6 +1,6 @@
 #include "makers/text_conversion.h"
 
-#include "app/app_context.h"
+#include "context/app_context.h"
 #include "editor/insertion.h"
 
 namespace quillane {

@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/command_table.h"
 #include "app/commands.h"
 #include "app/settings/settings_store.h"
 #include "app/toolbar_buttons.h"
 #include "app/toolbar_commands.h"
+#include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "support/fakes.h"
 #include "support/marked_text.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/command_table.h"
 #include "app/commands.h"
 #include "app/recent_files.h"
 #include "app/scoped_environment.h"
 #include "app/start_sequence.h"
+#include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "editor/file_commands.h"
 #include "editor/menu_tree.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/command_table.h"
+#include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "support/fakes.h"
 #include "support/marked_text.h"

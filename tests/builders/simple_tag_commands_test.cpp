@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/command_table.h"
 #include "app/toolbar_buttons.h"
 #include "builders/simple_tags.h"
+#include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "support/fakes.h"
 #include "support/marked_text.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_table.h"
+#include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "editor/editing_commands.h"
 #include "editor/insertion.h"

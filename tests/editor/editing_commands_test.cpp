@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/command_table.h"
+#include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "editor/insertion.h"
 #include "support/fakes.h"

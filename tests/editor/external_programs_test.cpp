@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_table.h"
+#include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "editor/file_commands.h"
 #include "editor/temp_folder.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_table.h"
+#include "context/command_table.h"
 #include "support/fakes.h"
 
 namespace quillane {

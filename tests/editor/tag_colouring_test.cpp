@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_table.h"
+#include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "support/fakes.h"
 

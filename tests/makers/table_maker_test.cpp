@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_context.h"
 #include "builders/browse_for_file.h"
+#include "context/app_context.h"
 #include "editor/document_lifecycle.h"
 #include "support/fakes.h"
 #include "support/marked_text.h"

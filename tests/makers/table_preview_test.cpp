@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/app_context.h"
+#include "context/app_context.h"
 #include "editor/temp_folder.h"
 #include "support/fakes.h"
 

@@ -103,8 +103,9 @@ TEST(PageCheckTest, APageThatCannotBeReadSaysWhy) {
     EXPECT_EQ(PageCheck(pipe, dir.folder()).failure, "Can't open file: " + pipe);
     dir.write("locked.htm", "<TITLE>L</TITLE>");
     chmod(dir.path("locked.htm").c_str(), 0);
-    if (geteuid() != 0)
+    if (geteuid() != 0) {
         EXPECT_EQ(PageCheck(dir.path("locked.htm"), dir.folder()).failure, "Can't open file: " + dir.path("locked.htm"));
+    }
 }
 
 TEST(PageCheckTest, LinkedPipeIsNotWaitedFor) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/shell_operations.h"
 #include "editor/document_lifecycle.h"
 
 namespace quillane::testing {
@@ -130,7 +131,7 @@ TestApp::HeldSnapshot TestApp::undo() {
 }
 
 TestApp::TestApp()
-    : ctx(Platform{shell, messages, dialogs, store, launcher, clipboard, clock, help}) {
+    : ctx(Platform{shell, messages, dialogs, store, launcher, clipboard, clock, help}, QuillaneShellOperations()) {
     shell.queryClose = [this](DocumentView& v) { return QueryCloseDocument(ctx, v); };
     shell.closed = [this](int slot) { DocumentWindowClosed(ctx, slot); };
     shell.created = [this](FakeDocumentView& v) {

@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "app/command_table.h"
 #include "app/commands.h"
 #include "app/scoped_environment.h"
+#include "app/shell_operations.h"
 #include "app/start_sequence.h"
 #include "app/ui/main_window.h"
 #include "app/ui/ui_commands.h"
+#include "context/command_table.h"
 #include "editor/temp_folder.h"
 #include "editor/ui/document_window.h"
 #include "platform/qt/qsci_editor_control.h"
@@ -39,7 +40,7 @@ struct UiTestApp {
                        FileDialogKind fileDialogs = FileDialogKind::Scripted)
         : ctx{Platform{window, messages,
                        fileDialogs == FileDialogKind::Real ? static_cast<FileDialogs&>(realDialogs) : dialogs, store,
-                       launcher, clipboard, clock, help}} {
+                       launcher, clipboard, clock, help}, QuillaneShellOperations()} {
         store.put("Miscellaneous", "MainMenuBox", "off");
         store.put("Miscellaneous", "TipOfTheDay", "off");
         store.put("Directory", "WorkingDirectory", files.folder());

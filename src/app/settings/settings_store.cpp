@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_context.h"
-#include "app/settings/setting_values.h"
 #include "app/window_placement.h"
+#include "context/app_context.h"
+#include "context/setting_values.h"
 #include "platform/home_folder.h"
 
 namespace quillane {

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "context/settings.h"
+
 namespace quillane {
 
 struct AppContext;
@@ -39,8 +41,6 @@ struct MenuSystemPageFields {
     bool hideRarelyUsed = true;
 };
 
-// The folder and program-path value that means "not set": the store's default.
-inline constexpr const char* kUnsetPath = "c:\\";
 
 // LoadSettings: every key into ctx.settings, in the documented order, with the
 // two folder messages. Also sets the active document's editor font.

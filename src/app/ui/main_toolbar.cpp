@@ -13,15 +13,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
-#include "app/command_table.h"
 #include "app/toolbar_buttons.h"
 #include "app/toolbar_commands.h"
 #include "app/ui/main_window.h"
 #include "app/ui/status_panels.h"
 #include "app/ui/toolbar_icons.h"
-#include "platform/qt/widget_twips.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 #include "editor/ui/document_window.h"
+#include "platform/qt/widget_twips.h"
 
 namespace quillane {
 

@@ -14,12 +14,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/app_context.h"
-#include "app/command_table.h"
+#include "app/main_window_close.h"
 #include "app/new_page_text.h"
 #include "app/ui/main_toolbar.h"
 #include "app/ui/status_panels.h"
 #include "app/ui/window_list_menu.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "editor/menu_tree.h"
 #include "editor/ui/document_window.h"

@@ -9,8 +9,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
 #include "builders/ui/dialog_widgets.h"
+#include "context/app_context.h"
 #include "editor/file_commands.h"
 
 namespace quillane {

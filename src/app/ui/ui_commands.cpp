@@ -1,6 +1,5 @@
 #include "app/ui/ui_commands.h"
 
-#include "app/command_table.h"
 #include "app/toolbar_commands.h"
 #include "app/ui/main_toolbar.h"
 #include "app/ui/main_window.h"
@@ -12,6 +11,7 @@
 #include "builders/ui/multimedia_dialog_commands.h"
 #include "builders/ui/page_properties_dialog.h"
 #include "builders/ui/page_property_dialogs.h"
+#include "context/command_table.h"
 #include "editor/ui/edit_tag_dialogs.h"
 // The dialogs in full: the host header hands out guarded pointers to them.
 #include "editor/ui/find_dialog.h"

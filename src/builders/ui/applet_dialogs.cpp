@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/app_context.h"
 #include "builders/image_align.h"
 #include "builders/ui/applet_align_preview.h"
+#include "context/app_context.h"
 #include "editor/insertion.h"
 
 namespace quillane {

@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "app/app_context.h"
 #include "builders/ui/dialog_widgets.h"
+#include "context/app_context.h"
 
 namespace quillane {
 

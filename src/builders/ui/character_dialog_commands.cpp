@@ -1,10 +1,10 @@
 #include "builders/ui/character_dialog_commands.h"
 
-#include "app/app_context.h"
-#include "app/command_table.h"
-#include "builders/ui/dialog_commands.h"
 #include "builders/ui/character_format_dialog.h"
+#include "builders/ui/dialog_commands.h"
 #include "builders/ui/special_characters_dialog.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 
 namespace quillane {
 

@@ -11,11 +11,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
 #include "builders/color_choice.h"
 #include "builders/ui/color_box.h"
 #include "builders/ui/dialog_widgets.h"
 #include "builders/ui/line_edit_bytes.h"
+#include "context/app_context.h"
 #include "editor/document_view.h"
 #include "editor/insertion.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/command_table.h"
+#include "context/command_table.h"
 
 class QWidget;
 

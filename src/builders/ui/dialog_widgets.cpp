@@ -9,8 +9,8 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "app/app_context.h"
 #include "builders/ui/line_edit_bytes.h"
+#include "context/app_context.h"
 
 namespace quillane {
 

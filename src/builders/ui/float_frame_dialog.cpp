@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/app_context.h"
 #include "builders/ui/dialog_widgets.h"
+#include "context/app_context.h"
 #include "editor/insertion.h"
 
 namespace quillane {

@@ -12,13 +12,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
 #include "builders/browse_for_file.h"
 #include "builders/image_align.h"
 #include "builders/image_file_filters.h"
 #include "builders/ui/advanced_image_dialog.h"
 #include "builders/ui/dialog_widgets.h"
 #include "builders/ui/image_align_preview.h"
+#include "context/app_context.h"
 #include "editor/insertion.h"
 
 namespace quillane {

@@ -1,9 +1,9 @@
 #include "builders/ui/image_dialog_commands.h"
 
-#include "app/app_context.h"
-#include "app/command_table.h"
 #include "builders/ui/image_dialog.h"
 #include "builders/ui/image_map_dialog.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 
 namespace quillane {
 

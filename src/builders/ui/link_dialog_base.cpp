@@ -2,9 +2,9 @@
 
 #include <QPushButton>
 
-#include "app/app_context.h"
 #include "builders/link_builders.h"
 #include "builders/ui/dialog_widgets.h"
+#include "context/app_context.h"
 
 namespace quillane {
 

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/app_context.h"
 #include "builders/ui/dialog_widgets.h"
+#include "context/app_context.h"
 
 namespace quillane {
 

@@ -10,9 +10,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
 #include "builders/ui/dialog_widgets.h"
 #include "builders/ui/line_edit_bytes.h"
+#include "context/app_context.h"
 
 namespace quillane {
 

@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/app_context.h"
 #include "builders/link_builders.h"
 #include "builders/ui/dialog_widgets.h"
 #include "builders/ui/line_edit_bytes.h"
+#include "context/app_context.h"
 
 namespace quillane {
 

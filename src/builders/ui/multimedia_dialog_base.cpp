@@ -1,6 +1,6 @@
 #include "builders/ui/multimedia_dialog_base.h"
 
-#include "app/app_context.h"
+#include "context/app_context.h"
 #include "editor/insertion.h"
 
 namespace quillane {

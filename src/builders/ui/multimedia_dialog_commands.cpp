@@ -1,12 +1,12 @@
 #include "builders/ui/multimedia_dialog_commands.h"
 
-#include "app/app_context.h"
-#include "app/command_table.h"
 #include "builders/ui/applet_dialogs.h"
 #include "builders/ui/float_frame_dialog.h"
 #include "builders/ui/horizontal_rule_dialog.h"
 #include "builders/ui/marquee_dialog.h"
 #include "builders/ui/sound_dialogs.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 
 namespace quillane {
 

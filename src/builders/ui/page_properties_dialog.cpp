@@ -11,7 +11,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
 #include "builders/color_choice.h"
 #include "builders/page_document.h"
 #include "builders/page_files.h"
@@ -19,6 +18,7 @@
 #include "builders/ui/dialog_widgets.h"
 #include "builders/ui/line_edit_bytes.h"
 #include "builders/ui/meta_tags_dialog.h"
+#include "context/app_context.h"
 
 namespace quillane {
 

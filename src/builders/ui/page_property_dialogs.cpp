@@ -1,9 +1,9 @@
 #include "builders/ui/page_property_dialogs.h"
 
-#include "app/app_context.h"
-#include "app/command_table.h"
 #include "builders/page_properties.h"
 #include "builders/ui/page_properties_dialog.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 
 namespace quillane {
 

@@ -10,8 +10,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
 #include "builders/ui/dialog_widgets.h"
+#include "context/app_context.h"
 #include "editor/insertion.h"
 
 namespace quillane {

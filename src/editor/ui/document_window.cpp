@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
+#include "context/app_context.h"
 #include "editor/document_lifecycle.h"
 #include "editor/editor_mouse.h"
 #include "editor/find_replace.h"

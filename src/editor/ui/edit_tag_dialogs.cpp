@@ -3,12 +3,12 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/command_table.h"
 #include "builders/ui/character_format_dialog.h"
 #include "builders/ui/image_dialog_commands.h"
 #include "builders/ui/link_dialog.h"
 #include "builders/ui/multimedia_dialog_commands.h"
 #include "builders/ui/page_property_dialogs.h"
+#include "context/command_table.h"
 #include "editor/edit_tag.h"
 
 namespace quillane {

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 
-#include "app/command_table.h"
+#include "context/command_table.h"
 
 namespace quillane {
 

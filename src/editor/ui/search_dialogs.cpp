@@ -1,7 +1,7 @@
 #include "editor/ui/search_dialogs.h"
 
-#include "app/app_context.h"
-#include "app/command_table.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 #include "editor/find_replace.h"
 #include "editor/ui/find_dialog.h"
 #include "editor/ui/replace_dialog.h"

@@ -1,7 +1,7 @@
 #include "makers/ui/form_dialog_commands.h"
 
-#include "app/app_context.h"
-#include "app/command_table.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 #include "makers/ui/form_elements_dialog.h"
 #include "makers/ui/form_maker_dialog.h"
 

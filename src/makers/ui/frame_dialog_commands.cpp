@@ -1,7 +1,7 @@
 #include "makers/ui/frame_dialog_commands.h"
 
-#include "app/app_context.h"
-#include "app/command_table.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 #include "makers/frames_page.h"
 #include "makers/ui/frame_maker_dialog.h"
 #include "makers/ui/frame_template_dialog.h"

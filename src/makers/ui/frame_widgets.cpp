@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "app/app_context.h"
 #include "builders/ui/dialog_widgets.h"
 #include "builders/ui/image_dialog_base.h"
+#include "context/app_context.h"
 #include "makers/frames_page.h"
 
 namespace quillane {

@@ -1,7 +1,7 @@
 #include "makers/ui/table_dialog_commands.h"
 
-#include "app/app_context.h"
-#include "app/command_table.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 #include "makers/ui/convert_dialog.h"
 #include "makers/ui/table_maker_dialog.h"
 #include "makers/ui/table_size_dialog.h"

@@ -14,9 +14,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
 #include "builders/color_choice.h"
 #include "builders/ui/dialog_widgets.h"
+#include "context/app_context.h"
 #include "makers/cell_text.h"
 #include "makers/table_count.h"
 #include "makers/table_maker.h"

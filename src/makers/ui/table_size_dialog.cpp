@@ -11,10 +11,10 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
-#include "app/settings/live_settings.h"
 #include "builders/color_choice.h"
 #include "builders/ui/dialog_widgets.h"
+#include "context/app_context.h"
+#include "context/live_settings.h"
 #include "makers/ui/pick_swatch.h"
 
 namespace quillane {

@@ -13,6 +13,7 @@
 #include "app/recent_files.h"
 #include "app/scoped_environment.h"
 #include "app/settings/file_settings_backend.h"
+#include "app/shell_operations.h"
 #include "support/fakes.h"
 
 namespace quillane {
@@ -159,7 +160,7 @@ TEST_F(LoadSettingsTest, WidthOfAScreenBeyondSixteenBitsIsClamped) {
     };
     WideShell shell;
     AppContext ctx(Platform{shell, app.messages, app.dialogs, app.store, app.launcher, app.clipboard, app.clock,
-                            app.help});
+                            app.help}, QuillaneShellOperations());
     put("Window", "WindowXSize", "0");
     LoadSettings(ctx);
     EXPECT_EQ(ctx.settings.WindowXSize, 32767);
@@ -408,7 +409,7 @@ protected:
     void writeFile(const std::string& bytes) const { std::ofstream(path, std::ios::binary) << bytes; }
     AppContext contextWith(SettingsBackend& store) {
         return AppContext(Platform{app.shell, app.messages, app.dialogs, store, app.launcher, app.clipboard,
-                                   app.clock, app.help});
+                                   app.clock, app.help}, QuillaneShellOperations());
     }
     // The Settings page as the Preferences dialog fills it from memory.
     static SettingsPageFields PageOf(const Settings& s) {
@@ -543,7 +544,7 @@ TEST(SettingsWritesTest, EachSaveOfManyKeysReachesTheDiskOnce) {
         TestApp app;
         CountingStore store;
         AppContext ctx(Platform{app.shell, app.messages, app.dialogs, store, app.launcher, app.clipboard, app.clock,
-                                app.help});
+                                app.help}, QuillaneShellOperations());
         r.save(ctx);
         EXPECT_GT(store.values.size(), 1u) << r.what;
         EXPECT_EQ(store.writes, r.writes) << r.what;

@@ -9,10 +9,10 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/command_table.h"
 #include "builders/special_characters.h"
 #include "builders/ui/character_dialog_commands.h"
 #include "builders/ui/special_characters_dialog.h"
+#include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "editor/editing_commands.h"
 #include "editor/insertion.h"

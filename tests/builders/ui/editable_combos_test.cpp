@@ -8,12 +8,12 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/command_table.h"
 #include "builders/ui/character_dialog_commands.h"
 #include "builders/ui/dialog_widgets.h"
 #include "builders/ui/image_dialog_commands.h"
 #include "builders/ui/link_dialog_commands.h"
 #include "builders/ui/multimedia_dialog_commands.h"
+#include "context/command_table.h"
 #include "support/fakes.h"
 #include "support/ui_fixture.h"
 

@@ -10,11 +10,11 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/command_table.h"
 #include "builders/ui/advanced_image_dialog.h"
 #include "builders/ui/image_dialog.h"
 #include "builders/ui/image_dialog_commands.h"
 #include "builders/ui/image_map_dialog.h"
+#include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "support/fakes.h"
 #include "support/marked_text.h"

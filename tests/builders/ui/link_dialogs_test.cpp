@@ -11,11 +11,11 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/command_table.h"
 #include "builders/ui/bookmark_dialog.h"
 #include "builders/ui/link_dialog.h"
 #include "builders/ui/link_dialog_commands.h"
 #include "builders/ui/mailto_dialog.h"
+#include "context/command_table.h"
 #include "support/fakes.h"
 #include "support/ui_fixture.h"
 

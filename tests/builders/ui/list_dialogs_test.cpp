@@ -9,10 +9,10 @@
 #include <functional>
 #include <memory>
 
-#include "app/command_table.h"
 #include "builders/list_builders.h"
 #include "builders/ui/list_dialog_commands.h"
 #include "builders/ui/list_dialogs.h"
+#include "context/command_table.h"
 #include "support/fakes.h"
 #include "support/ui_fixture.h"
 

@@ -9,13 +9,13 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/command_table.h"
 #include "builders/ui/applet_dialogs.h"
 #include "builders/ui/float_frame_dialog.h"
 #include "builders/ui/horizontal_rule_dialog.h"
 #include "builders/ui/marquee_dialog.h"
 #include "builders/ui/multimedia_dialog_commands.h"
 #include "builders/ui/sound_dialogs.h"
+#include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "editor/editing_commands.h"
 #include "editor/ui/edit_tag_dialogs.h"

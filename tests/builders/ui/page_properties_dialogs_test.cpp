@@ -10,11 +10,11 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/command_table.h"
 #include "builders/ui/color_box.h"
 #include "builders/ui/meta_tags_dialog.h"
 #include "builders/ui/page_properties_dialog.h"
 #include "builders/ui/page_property_dialogs.h"
+#include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "editor/temp_folder.h"
 #include "support/fakes.h"

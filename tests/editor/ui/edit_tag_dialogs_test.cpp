@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "app/command_table.h"
+#include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "editor/editing_commands.h"
 #include "editor/ui/edit_tag_dialogs.h"

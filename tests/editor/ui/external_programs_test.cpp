@@ -6,7 +6,8 @@
 #include <QTest>
 #include <fstream>
 
-#include "app/command_table.h"
+#include "app/shell_operations.h"
+#include "context/command_table.h"
 #include "editor/external_programs.h"
 #include "platform/qt/qt_process_launcher.h"
 #include "support/fakes.h"
@@ -35,7 +36,7 @@ QByteArray ReadFile(const QString& path) {
 // The program state over the scripted fakes, but starting programs for real.
 struct RealLaunch {
     RealLaunch()
-        : ctx(Platform{app.shell, app.messages, app.dialogs, app.store, launcher, app.clipboard, app.clock, app.help}) {
+        : ctx(Platform{app.shell, app.messages, app.dialogs, app.store, launcher, app.clipboard, app.clock, app.help}, quillane::QuillaneShellOperations()) {
         quillane::RegisterExternalProgramCommands(commands);
     }
 

@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/command_table.h"
+#include "context/command_table.h"
 #include "editor/find_replace.h"
 #include "editor/ui/find_dialog.h"
 #include "editor/ui/replace_dialog.h"

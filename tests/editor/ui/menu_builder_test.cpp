@@ -6,8 +6,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/command_table.h"
 #include "builders/simple_tag_commands.h"
+#include "context/command_table.h"
 #include "editor/document_lifecycle.h"
 #include "support/fakes.h"
 

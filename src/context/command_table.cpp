@@ -1,4 +1,4 @@
-#include "app/command_table.h"
+#include "context/command_table.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/app_context.h"
+#include "context/app_context.h"
 
 namespace quillane {
 

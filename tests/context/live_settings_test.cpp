@@ -1,4 +1,4 @@
-#include "app/settings/live_settings.h"
+#include "context/live_settings.h"
 
 #include <gtest/gtest.h>
 

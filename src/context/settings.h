@@ -5,6 +5,9 @@
 
 namespace quillane {
 
+// The folder and program-path value that means "not set": the store's default.
+inline constexpr const char* kUnsetPath = "c:\\";
+
 // The in-memory settings: one variable per key of the store, named after it.
 // Switches hold 1 (on) or 0 (off).
 struct Settings {

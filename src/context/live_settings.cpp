@@ -1,10 +1,10 @@
-#include "app/settings/live_settings.h"
+#include "context/live_settings.h"
 
 #include <utility>
 
-#include "app/app_context.h"
-#include "app/settings/setting_values.h"
-#include "app/settings/settings_store.h"
+#include "context/app_context.h"
+#include "context/setting_values.h"
+#include "context/settings.h"
 
 namespace quillane {
 

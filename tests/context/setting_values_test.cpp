@@ -1,4 +1,4 @@
-#include "app/settings/setting_values.h"
+#include "context/setting_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,12 @@
 #pragma once
-#include "app/settings/settings.h"
 #include "builders/builder_state.h"
+#include "context/settings.h"
 #include "editor/document_view.h"
 #include "editor/editor_state.h"
 #include "makers/maker_state.h"
+#include <functional>
+#include <string>
+
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/file_dialogs.h"
@@ -28,12 +31,27 @@ struct Platform {
     HelpViewer& help;
 };
 
+struct AppContext;
+
+// What the shell does for the documents it holds, handed in by the shell
+// (app/shell_operations.h) so that the subsystems below it can ask for it
+// without knowing the shell.
+struct ShellOperations {
+    // ApplyUserLevel: the user level's menus on a document window.
+    std::function<void(AppContext&, DocumentView&)> applyUserLevel;
+    // AddToRecentFiles: after an open or a save under a new name.
+    std::function<void(AppContext&, const std::string& path)> addToRecentFiles;
+};
+
 // The program-wide state every command works on, with the platform it talks
 // to. One instance lives as long as the main window.
 struct AppContext {
-    explicit AppContext(Platform p) : platform(p) {}
+    AppContext(Platform p, ShellOperations shellOps) : platform(p), shellOperations(std::move(shellOps)) {}
 
     Platform platform;
+    ShellOperations shellOperations;
+    void applyUserLevel(DocumentView& view) { shellOperations.applyUserLevel(*this, view); }
+    void addToRecentFiles(const std::string& path) { shellOperations.addToRecentFiles(*this, path); }
     Shell& shell() { return platform.shell; }
     MessageBoxes& messages() { return platform.messages; }
 

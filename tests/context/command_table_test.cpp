@@ -1,4 +1,4 @@
-#include "app/command_table.h"
+#include "context/command_table.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
+#include "context/app_context.h"
 #include "editor/document_lifecycle.h"
 #include "support/fakes.h"
 
