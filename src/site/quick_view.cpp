@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/app_context.h"
+#include "context/app_context.h"
 #include "editor/file_bytes.h"
 
 namespace quillane {

@@ -1,7 +1,7 @@
 #include "site/site_commands.h"
 
-#include "app/app_context.h"
-#include "app/command_table.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 #include "platform/folder_path.h"
 #include "site/link_target.h"
 

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "app/app_context.h"
+#include "context/app_context.h"
 #include "editor/external_programs.h"
 #include "editor/file_commands.h"
 #include "platform/folder_path.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/command_table.h"
+#include "context/command_table.h"
 #include "app/commands.h"
 #include "support/fakes.h"
 

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-#include "app/app_context.h"
+#include "context/app_context.h"
 #include "platform/qt/qsci_editor_control.h"
 #include "platform/qt/widget_twips.h"
 

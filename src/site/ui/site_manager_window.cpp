@@ -21,8 +21,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/app_context.h"
-#include "app/command_table.h"
+#include "context/app_context.h"
+#include "context/command_table.h"
 #include "platform/home_folder.h"
 #include "platform/qt/folder_lists.h"
 #include "platform/qt/widget_twips.h"
