@@ -14,6 +14,7 @@
 #include "editor/pane_commands.h"
 #include "editor/tag_colouring.h"
 #include "site/page_wizard.h"
+#include "site/site_commands.h"
 
 namespace quillane {
 
@@ -91,6 +92,7 @@ void RegisterCoreCommands(CommandTable& table) {
     RegisterExternalProgramCommands(table);
     RegisterFilePaneCommands(table);
     RegisterFileOperationCommands(table);
+    RegisterSiteCommands(table);
 }
 
 }  // namespace quillane

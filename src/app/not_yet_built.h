@@ -10,12 +10,7 @@ namespace quillane {
 // command table. The change that builds a feature takes its items off this
 // list (the same test fails while an item is both listed and handled); when
 // every feature is in, the list is empty.
-inline constexpr auto kNotYetBuilt = std::to_array<std::string_view>({
-    // Link verification and the site manager.
-    "mnuVerifyLinks",
-    "mnuSiteTarrow",
-    // The file pane's pop-up menu.
-    "mnuVerify",
-});
+// Every feature is in: the list is empty.
+inline constexpr std::array<std::string_view, 0> kNotYetBuilt{};
 
 }  // namespace quillane

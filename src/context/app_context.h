@@ -16,6 +16,7 @@
 #include "platform/process_launcher.h"
 #include "platform/settings_backend.h"
 #include "platform/shell.h"
+#include "site/site_state.h"
 
 namespace quillane {
 
@@ -61,6 +62,7 @@ struct AppContext {
     BuilderState builders;
     MakerState makers;
     FilesState files;
+    SiteState site;
 
     // BeginnerWizardRequested: set by the start screen's beginner button.
     bool beginnerWizardRequested = false;

@@ -6,6 +6,7 @@
 #include "editor/file_commands.h"
 #include "editor/file_kind.h"
 #include "editor/file_pane_view.h"
+#include "site/site_commands.h"
 
 namespace quillane {
 
@@ -68,6 +69,10 @@ void RegisterFilePaneCommands(CommandTable& table) {
             if (ctx.files.pane) ctx.files.pane->setFilter(patterns);
         });
     }
+    table.add("mnuVerify", [](AppContext& ctx, DocumentView*) {
+        if (!ctx.files.pane) return;
+        CheckLinksOfFile(ctx, ctx.files.pane->folder(), ctx.files.pane->selectedName());
+    });
 }
 
 }  // namespace quillane

@@ -52,6 +52,10 @@ public:
     // The hourglass pointer.
     virtual void setBusy(bool busy) = 0;
 
+    // The site manager window (SiteMngr): opened as the site state asks, or,
+    // when it is already open, only brought to the front.
+    virtual void showSiteManager() = 0;
+
     // The main window's own mnuRecentFile(index) entries.
     virtual void setRecentEntry(int index, const std::string& caption, bool visible) = 0;
     virtual std::string recentEntryCaption(int index) const = 0;

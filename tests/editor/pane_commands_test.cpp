@@ -11,6 +11,7 @@
 #include "fake_file_pane.h"
 #include "support/fakes.h"
 #include "support/marked_text.h"
+#include "site/site_state.h"
 
 namespace quillane {
 namespace {
@@ -41,6 +42,22 @@ protected:
     TempFolder files;
     CommandTable commands;
 };
+
+TEST_F(PaneCommands, CheckLinksShowsTheSiteManagerForAPageOnly) {
+    files.write("site/index.htm", "<HTML></HTML>");
+    files.write("site/logo.gif", "GIF89a");
+    pane.selected = "logo.gif";
+    commands.run("mnuVerify", app.ctx, nullptr);
+    EXPECT_EQ(app.messages.texts(), std::vector<std::string>{"Quillane can't verify this type of file."});
+    EXPECT_EQ(app.shell.siteManagerShown, 0);
+
+    pane.selected = "index.htm";
+    commands.run("mnuVerify", app.ctx, nullptr);
+    EXPECT_EQ(app.shell.siteManagerShown, 1);
+    EXPECT_EQ(app.ctx.site.currentPage, files.path("site/index.htm"));
+    EXPECT_EQ(app.ctx.site.currentFolder, files.path("site") + "/");
+    EXPECT_EQ(app.ctx.site.siteManagerMode, SiteManagerMode::CheckLinks);
+}
 
 TEST_F(PaneCommands, DoubleClickOpensAPageInAnyCaseButOpenFileOnlyInLowerCase) {
     files.write("site/PAGE.HTM", "<HTML>upper</HTML>");

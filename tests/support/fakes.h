@@ -119,6 +119,7 @@ public:
     void setDocumentToolbarEnabled(bool enabled) override { documentToolbarEnabled = enabled; }
     void setBusy(bool busy) override { this->busy = busy; }
     void hideToolTip() override { ++toolTipHides; }
+    void showSiteManager() override { ++siteManagerShown; }
     void setUserButtonCaption(int number, const std::string& caption) override { userCaptions[number] = caption; }
     void setRecentEntry(int index, const std::string& caption, bool visible) override;
     std::string recentEntryCaption(int index) const override;
@@ -164,6 +165,7 @@ public:
     std::vector<WindowArrangement> arrangements;
     bool documentToolbarEnabled = false;
     int toolTipHides = 0;
+    int siteManagerShown = 0;
     std::map<int, std::string> userCaptions;
     bool busy = false;
     TwipsRect rect;

@@ -32,6 +32,7 @@
 #include "platform/qt/program_folder.h"
 #include "platform/qt/widget_twips.h"
 #include "site/ui/web_wizard_dialog.h"
+#include "site/ui/site_manager_window.h"
 
 namespace quillane {
 
@@ -242,6 +243,21 @@ void MainWindow::hideToolTip() {
 void MainWindow::setUserButtonCaption(int number, const std::string& caption) {
     if (mainToolbar_) mainToolbar_->setUserButtonCaption(number, QString::fromStdString(caption));
 }
+
+void MainWindow::showSiteManager() {
+    if (siteManager_) {
+        // Already open: only brought to the front, its results left as they are.
+        if (siteManager_->isMinimized()) siteManager_->showNormal();
+        siteManager_->raise();
+        siteManager_->activateWindow();
+        return;
+    }
+    siteManager_ = new SiteManagerWindow(*ctx_, *commands_, this);
+    siteManager_->show();
+    siteManager_->load();
+}
+
+SiteManagerWindow* MainWindow::siteManager() const { return siteManager_.data(); }
 
 void MainWindow::setBusy(bool busy) {
     if (busy) {

@@ -19,6 +19,7 @@ struct AppContext;
 class CommandTable;
 class DocumentWindow;
 class MainToolbar;
+class SiteManagerWindow;
 class StatusPanels;
 
 // MDIForm1, the program's one main window: the toolbar Picture1 at the top,
@@ -49,6 +50,7 @@ public:
     void hideToolTip() override;
     void setUserButtonCaption(int number, const std::string& caption) override;
     void setBusy(bool busy) override;
+    void showSiteManager() override;
     void setRecentEntry(int index, const std::string& caption, bool visible) override;
     std::string recentEntryCaption(int index) const override;
     // The frame's corner and the size inside the frame, in twips (hides
@@ -78,6 +80,8 @@ public:
     // Picture1, where the main buttons go, and the buttons themselves.
     QToolBar* toolbar() const { return toolbar_; }
     MainToolbar* mainToolbar() const;
+    // The site manager window while it is open, or nullptr.
+    SiteManagerWindow* siteManager() const;
     // Picture3, the dock that holds the file pane.
     QDockWidget* filePane() const { return filePane_; }
 
@@ -107,6 +111,7 @@ private:
     BuiltMenuBar ownMenus_;
     QToolBar* toolbar_ = nullptr;
     QPointer<MainToolbar> mainToolbar_;
+    QPointer<SiteManagerWindow> siteManager_;
     QDockWidget* filePane_ = nullptr;
     StatusPanels* panels_ = nullptr;
 
