@@ -25,4 +25,20 @@ TextPositions::Position TextPositions::at(std::size_t offset) {
     return {line_, column_};
 }
 
+std::size_t OffsetOfPosition(std::string_view text, std::size_t line, std::size_t column) {
+    std::size_t at = 0;
+    for (std::size_t l = 1; l < line; ++l) {
+        const std::size_t newline = text.find('\n', at);
+        if (newline == std::string_view::npos) return text.size();
+        at = newline + 1;
+    }
+    // Column 1 is the line's first character; each further one starts at a
+    // byte that does not continue a UTF-8 sequence.
+    for (std::size_t c = 1; c < column && at < text.size() && text[at] != '\n' && text[at] != '\r'; ++c) {
+        ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+    }
+    return at;
+}
+
 }  // namespace quillane

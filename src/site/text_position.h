@@ -25,4 +25,9 @@ private:
     std::size_t column_ = 1;
 };
 
+// The byte offset of a line and column (from 1, the column in characters as
+// TextPositions counts them). A line past the end gives the end of the text;
+// a column past the end of its line, the end of the line.
+std::size_t OffsetOfPosition(std::string_view text, std::size_t line, std::size_t column);
+
 }  // namespace quillane
