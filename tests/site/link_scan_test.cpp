@@ -37,7 +37,7 @@ const WideCase kWideCases[] = {
      {"image:a.jpg", "image:a.jpg", "image:b.jpg", "image:c.jpg"}},
     {"srcset without descriptors", R"(<picture><source srcset="w.webp"><img srcset=" x.png , y.png "></picture>)",
      {"image:w.webp", "image:x.png", "image:y.png"}},
-    {"url() in a style attribute", R"(<div style="background: url('bg.png'); list-style: URL(dot.gif)">)",
+    {"url() in a style attribute", R"x(<div style="background: url('bg.png'); list-style: URL(dot.gif)">)x",
      {"style:bg.png", "style:dot.gif"}},
     {"url() in a STYLE element", "<style>\nbody { background: url(\"body.jpg\") }\n.x { b: url( x.png ) }\n</style><a href=after.htm>",
      {"style:body.jpg", "style:x.png", "link:after.htm"}},
@@ -45,7 +45,7 @@ const WideCase kWideCases[] = {
     {"SRC of other tags is nothing", R"(<INPUT SRC="b.gif"><FOO SRC="x">)", {}},
     {"comments are passed over", R"(<!-- <a href="old.htm"> --><a href="new.htm"><!-- open <img src=x.gif>)",
      {"link:new.htm"}},
-    {"empty url() is nothing", R"(<div style="a: url()">)", {}},
+    {"empty url() is nothing", R"x(<div style="a: url()">)x", {}},
 };
 
 TEST(ScanLinksTest, FindsTheWiderKinds) {

@@ -1,5 +1,6 @@
 #include "app/ui/ui_commands.h"
 
+#include "app/app_context.h"
 #include "app/command_table.h"
 #include "app/toolbar_commands.h"
 #include "app/ui/main_toolbar.h"

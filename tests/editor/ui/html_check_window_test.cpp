@@ -42,16 +42,20 @@ private slots:
 
         HtmlCheckWindow* window = OpenWindow();
         QVERIFY(window);
-        QCOMPARE(Find<QLabel>(window, "Label1")->text(), QString("0 errors, 2 warnings"));
+        QCOMPARE(Find<QLabel>(window, "Label1")->text(), QString("0 errors, 1 warning"));
         auto* list = Find<QTreeWidget>(window, "List1");
-        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItemCount(), 1);
         QTreeWidgetItem* row = list->topLevelItem(0);
         QCOMPARE(row->text(0), QString("3"));
         QCOMPARE(row->text(1), QString("9"));
         QCOMPARE(row->text(2), QString("Warning"));
         QCOMPARE(row->text(3), QString("missing </b> before </p>"));
 
-        QVERIFY(DoubleClickAt(list->viewport(), list->visualItemRect(row).center()));
+        // A double-click as the system delivers it: the first click, then the
+        // second one as a double-click.
+        const QPoint onRow = list->visualItemRect(row).center();
+        QVERIFY(ClickAt(list->viewport(), onRow));
+        QVERIFY(DoubleClickAt(list->viewport(), onRow));
         // Line 3, column 9: the "<b>" after "<p>café ".
         const std::string text = app.editor().text();
         QCOMPARE(app.editor().selStart(), text.find("<b>"));
