@@ -142,6 +142,7 @@ class PageAnalyser {
 public:
     PageAnalyser(const Site& site, const AuditOptions& options, const HtmlValidator* validator)
         : site_(site), options_(options), validator_(validator) {}
+    PageAnalyser(const PageAnalyser&) = delete;
 
     PageAnalysis analyse(const std::string& page) const {
         PageAnalysis a;
@@ -230,7 +231,7 @@ private:
             if (page) o.fragment = fragment;
             return;
         }
-        if (auto other = FindInOtherCase(path)) {
+        if (auto other = otherCase_.find(path)) {
             o.verdict = Verdict::WrongCase;
             o.message = "the file is " + site_.display(*other);
             o.id = IdOf(*other);
@@ -242,6 +243,7 @@ private:
     const Site& site_;
     const AuditOptions& options_;
     const HtmlValidator* validator_;
+    mutable CaseLookup otherCase_;  // shared by the threads; it locks
 };
 
 // Every page and picture in a folder and its subfolders (symbolic links to
@@ -287,10 +289,16 @@ private:
         std::size_t page = 0;  // order of the page
         AuditRow row;
     };
+    // A "#fragment" link whose page is not read yet: only what its row
+    // needs, should the fragment be missing.
     struct FragmentCheck {
         std::string target;
         std::string fragment;
-        Keyed row;
+        std::string link;
+        std::size_t page = 0;  // order of the page holding the link
+        std::size_t line = 0;
+        std::size_t column = 0;
+        LinkKind kind = LinkKind::Link;
     };
 
     bool fail(std::string reason) {
@@ -395,24 +403,26 @@ private:
         ids_[page] = std::move(a.ids);
         for (LinkOutcome& o : a.links) {
             ++result_.links;
-            AuditRow row{std::string(LinkKindName(o.kind)), o.link, shown, o.line, o.column, {}, o.message};
-            if (o.id) linked_.insert(*o.id);
+            // What is linked matters only for the orphans.
+            if (o.id && options_.orphans) linked_.insert(*o.id);
+            auto row = [&](const char* status, bool problem = true) {
+                add(order, {std::string(LinkKindName(o.kind)), std::move(o.link), shown, o.line, o.column, status,
+                            std::move(o.message), problem});
+            };
             switch (o.verdict) {
                 case Verdict::Remote:
-                    if (options_.listRemote) {
-                        row.status = kStatusRemote;
-                        row.problem = false;
-                        add(order, std::move(row));
-                    }
+                    if (options_.listRemote) row(kStatusRemote, false);
                     break;
                 case Verdict::Ok:
                     if (o.follow) list(o.target);
-                    if (!o.fragment.empty()) fragments_.push_back({o.target, o.fragment, {order, std::move(row)}});
+                    if (!o.fragment.empty())
+                        checkFragment({std::move(o.target), std::move(o.fragment), std::move(o.link), order, o.line,
+                                       o.column, o.kind});
                     break;
-                case Verdict::BrokenLink: row.status = kStatusBrokenLink; add(order, std::move(row)); break;
-                case Verdict::MissingImage: row.status = kStatusMissingImage; add(order, std::move(row)); break;
-                case Verdict::BrokenScript: row.status = kStatusBrokenScript; add(order, std::move(row)); break;
-                case Verdict::WrongCase: row.status = kStatusWrongCase; add(order, std::move(row)); break;
+                case Verdict::BrokenLink: row(kStatusBrokenLink); break;
+                case Verdict::MissingImage: row(kStatusMissingImage); break;
+                case Verdict::BrokenScript: row(kStatusBrokenScript); break;
+                case Verdict::WrongCase: row(kStatusWrongCase); break;
             }
         }
         for (HtmlMessage& m : a.html) {
@@ -425,26 +435,47 @@ private:
 
     void add(std::size_t order, AuditRow row) { rows_.push_back({order, std::move(row)}); }
 
-    // Fragments are looked for once every page is read: the page a link
-    // names may come later. A page that was not checked is read for it.
+    // Whether a page's ids hold a fragment; none when the page is not read.
+    std::optional<bool> hasFragment(const std::string& target, const std::string& fragment) const {
+        auto it = ids_.find(target);
+        if (it == ids_.end()) return std::nullopt;
+        // "#top" is the top of a page that has no such element.
+        return std::binary_search(it->second.begin(), it->second.end(), fragment) || SameNoCase(fragment, "top");
+    }
+
+    void brokenFragment(const FragmentCheck& check) {
+        add(check.page, {std::string(LinkKindName(check.kind)), check.link, result_.pages[check.page], check.line,
+                         check.column, kStatusBrokenFragment,
+                         "no element with id or name \"" + check.fragment + "\""});
+    }
+
+    // Looked for at once when the page it names is read; else once every
+    // page is read (it may come later).
+    void checkFragment(FragmentCheck check) {
+        if (unreadable_.contains(check.target)) return;
+        if (auto found = hasFragment(check.target, check.fragment)) {
+            if (!*found) brokenFragment(check);
+            return;
+        }
+        fragments_.push_back(std::move(check));
+    }
+
+    // The fragments left: a page that was not checked is read for them.
     void checkFragments(const Site&) {
         for (FragmentCheck& check : fragments_) {
             if (unreadable_.contains(check.target)) continue;
-            auto it = ids_.find(check.target);
-            if (it == ids_.end()) {
+            auto found = hasFragment(check.target, check.fragment);
+            if (!found) {
                 FileReadResult file = ReadFileBytes(check.target, std::numeric_limits<std::size_t>::max());
-                if (!file.ok()) continue;
-                std::vector<std::string> ids =
-                    ScanLinks(file.bytes, {}, {.skipComments = true, .collectIds = true}).ids;
-                it = ids_.emplace(check.target, SortedIds(std::move(ids))).first;
+                if (!file.ok()) {
+                    unreadable_.insert(check.target);
+                    continue;
+                }
+                std::vector<std::string> ids = ScanLinks(file.bytes, {}, {.skipComments = true, .collectIds = true}).ids;
+                ids_.emplace(check.target, SortedIds(std::move(ids)));
+                found = hasFragment(check.target, check.fragment);
             }
-            // "#top" is the top of a page that has no such element.
-            if (std::binary_search(it->second.begin(), it->second.end(), check.fragment) ||
-                SameNoCase(check.fragment, "top"))
-                continue;
-            check.row.row.status = kStatusBrokenFragment;
-            check.row.row.message = "no element with id or name \"" + check.fragment + "\"";
-            rows_.push_back(std::move(check.row));
+            if (!*found) brokenFragment(check);
         }
         fragments_.clear();
     }
