@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -353,41 +354,62 @@ private:
         std::vector<std::string> pages;
         std::unordered_set<std::string> listed;
         std::unordered_set<FileId, FileIdHash> listedFiles;
-        auto list = [&](const std::string& path) {
+        // `id`: the file's, when the thread that found the link has it.
+        auto list = [&](const std::string& path, std::optional<FileId> id) {
             if (!listed.insert(path).second) return;
             // The same file under another name (a folder linked into itself)
             // is read once: a loop of links through it ends.
-            if (auto id = IdOf(path); id && !listedFiles.insert(*id).second) return;
+            if (!id) id = IdOf(path);
+            if (id && !listedFiles.insert(*id).second) return;
             pages.push_back(path);
         };
-        for (const std::string& seed : seeds) list(seed);
+        for (const std::string& seed : seeds) list(seed, std::nullopt);
         const PageAnalyser analyser(site, options_, validator_);
-        std::size_t next = 0;
+        // The pages listed but not yet read are read while the links of the
+        // batch before are taken in; the results are taken in page order,
+        // so the timing changes nothing.
+        std::size_t next = 0;  // the first page not yet taken in
+        std::size_t ahead = 0; // the first page not yet handed to the threads
+        std::future<std::vector<PageAnalysis>> running;
+        auto start = [&] {
+            const std::size_t end = std::min(pages.size(), ahead + kBatchPages);
+            std::vector<std::string> batch(pages.begin() + static_cast<std::ptrdiff_t>(ahead),
+                                           pages.begin() + static_cast<std::ptrdiff_t>(end));
+            ahead = end;
+            running = std::async(std::launch::async, [this, &analyser, batch = std::move(batch)] {
+                return analyseAll(analyser, batch);
+            });
+        };
         while (next < pages.size()) {
-            const std::size_t end = std::min(pages.size(), next + kBatchPages);
-            std::vector<PageAnalysis> batch(end - next);
-            analyseAll(analyser, pages, next, batch);
-            for (std::size_t k = 0; k < batch.size(); ++k) take(site, pages[next + k], batch[k], list);
-            next = end;
+            if (!running.valid()) start();
+            const std::size_t first = next;
+            std::vector<PageAnalysis> batch = running.get();
+            if (ahead < pages.size()) start();
+            for (std::size_t k = 0; k < batch.size(); ++k) take(site, pages[first + k], batch[k], list);
+            next = first + batch.size();
             if (progress_.pages) progress_.pages(next, pages.size());
         }
     }
 
-    // Reads and parses pages[first ...] on the threads; each result lands in
-    // its own place, so the order is the pages' whatever the timing.
-    void analyseAll(const PageAnalyser& analyser, const std::vector<std::string>& pages, std::size_t first,
-                    std::vector<PageAnalysis>& out) const {
+    // Reads and parses the pages on the threads; each result lands in its
+    // own place, so the order is the pages' whatever the timing.
+    std::vector<PageAnalysis> analyseAll(const PageAnalyser& analyser, const std::vector<std::string>& pages) const {
+        std::vector<PageAnalysis> out(pages.size());
         const std::size_t threads = std::min<std::size_t>(jobs_, out.size());
         std::atomic<std::size_t> cursor{0};
         auto work = [&] {
-            for (std::size_t k; (k = cursor.fetch_add(1)) < out.size();) out[k] = analyser.analyse(pages[first + k]);
+            for (std::size_t k; (k = cursor.fetch_add(1)) < out.size();) out[k] = analyser.analyse(pages[k]);
         };
-        if (threads <= 1) return work();
+        if (threads <= 1) {
+            work();
+            return out;
+        }
         std::vector<std::thread> workers;
         workers.reserve(threads - 1);
         for (std::size_t t = 1; t < threads; ++t) workers.emplace_back(work);
         work();
         for (std::thread& w : workers) w.join();
+        return out;
     }
 
     template <typename List>
@@ -414,7 +436,7 @@ private:
                     if (options_.listRemote) row(kStatusRemote, false);
                     break;
                 case Verdict::Ok:
-                    if (o.follow) list(o.target);
+                    if (o.follow) list(o.target, o.id);
                     if (!o.fragment.empty())
                         checkFragment({std::move(o.target), std::move(o.fragment), std::move(o.link), order, o.line,
                                        o.column, o.kind});
