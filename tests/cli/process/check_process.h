@@ -59,4 +59,14 @@ inline CheckRun RunCheck(const std::vector<std::string>& args, const std::string
     return run;
 }
 
+// Whether the user nobody may run the program (a build folder that only
+// its owner may enter keeps it out).
+inline bool NobodyCanRun() {
+    if (geteuid() != 0) return true;
+    const pid_t pid = fork();
+    if (pid == 0) _exit(setgid(65534) == 0 && setuid(65534) == 0 && access(QUILLANE_CHECK, X_OK) == 0 ? 0 : 1);
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace quillane::testing

@@ -185,6 +185,8 @@ TEST(QuillaneCheckTest, HtmlCheckWithLineAndColumn) {
 // Link loops, a pipe, a page that cannot be read, a page of 100 MB and one
 // that is not UTF-8: every page is reported on, and the check ends.
 TEST(QuillaneCheckTest, HostileSite) {
+    // The superuser reads every file: the check runs as nobody then.
+    if (!NobodyCanRun()) GTEST_SKIP() << "the user nobody cannot run " << QUILLANE_CHECK;
     TempFolder dir;
     fs::permissions(dir.folderWithoutSlash(), fs::perms(0755));
     fs::create_symlink(".", dir.path("loop"));
