@@ -70,3 +70,40 @@ inline bool NobodyCanRun() {
 }
 
 }  // namespace quillane::testing
+
+#include <pty.h>
+
+namespace quillane::testing {
+
+// Runs the program with standard error on a terminal (a pseudo-terminal this
+// test reads); standard output goes to /dev/null. What the terminal got.
+inline std::string TerminalErrors(const std::vector<std::string>& args, const std::string& folder) {
+    int master = -1, slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return "(no terminal)";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_RDWR);
+        if (null < 0 || chdir(folder.c_str()) != 0) _exit(125);
+        dup2(null, 0);
+        dup2(null, 1);
+        dup2(slave, 2);
+        std::vector<std::string> all{QUILLANE_CHECK};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(slave);
+    std::string got;
+    char buffer[4096];
+    // Read until the child has closed its end.
+    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<std::size_t>(n));
+    close(master);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return got;
+}
+
+}  // namespace quillane::testing

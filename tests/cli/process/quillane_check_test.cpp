@@ -119,6 +119,17 @@ TEST(QuillaneCheckTest, ExitStatusSaysWhatWasFound) {
         "quillane-check: cannot write no/such/folder/r.txt: "));
 }
 
+// The progress line is drawn only on a terminal, and wiped at the end.
+TEST(QuillaneCheckTest, ProgressOnATerminalOnly) {
+    TempFolder dir;
+    dir.write("index.html", "<a href=\"b.htm\">b</a>");
+    dir.write("b.htm", "b");
+    const std::string shown = TerminalErrors({"."}, dir.folder());
+    EXPECT_NE(shown.find("\rquillane-check: 2 of 2 pages"), std::string::npos) << shown;
+    EXPECT_TRUE(shown.ends_with("\r\x1b[K")) << shown;
+    EXPECT_EQ(RunCheck({"."}, dir.folder()).err, "");
+}
+
 TEST(QuillaneCheckTest, HelpAndVersion) {
     TempFolder dir;
     const CheckRun help = RunCheck({"--help"}, dir.folder());
