@@ -336,7 +336,7 @@ private:
         site.root = options_.root.empty() ? site.folder : AsFolder(AbsolutePath(options_.root));
         std::unordered_set<FileId, FileIdHash> entries;
         for (const std::string& seed : seeds)
-            if (!options_.allPages || SameIndexName(seed, site.folder))
+            if (!options_.allPages || isIndexPage(seed, site.folder))
                 if (auto id = IdOf(seed)) entries.insert(*id);
         crawl(site, seeds);
         checkFragments(site);
@@ -344,7 +344,7 @@ private:
         return true;
     }
 
-    bool SameIndexName(const std::string& path, const std::string& folder) const {
+    bool isIndexPage(const std::string& path, const std::string& folder) const {
         for (const std::string& name : options_.indexNames)
             if (path == folder + name) return true;
         return false;
