@@ -16,6 +16,9 @@ struct GeneratedSite {
     std::size_t pages = 0;
     // Targets that are not there, relative to the folder ("s00/t0/gone7.htm").
     std::set<std::string> missing;
+    // With anchors: links to a page without the element their fragment names
+    // ("s00/t0/p0012.htm#nowhere").
+    std::set<std::string> brokenFragments;
 };
 
 inline std::string Padded(std::size_t n, int width) {
@@ -23,9 +26,11 @@ inline std::string Padded(std::size_t n, int width) {
     return std::string(width > int(s.size()) ? width - s.size() : 0, '0') + s;
 }
 
-// sections x folders x pagesPerFolder pages (plus index.html).
+// sections x folders x pagesPerFolder pages (plus index.html). With
+// `anchors`, each page has the element its "#part" links name, and a few
+// links name a fragment that no page has.
 inline GeneratedSite GenerateSite(const std::string& folder, std::size_t sections, std::size_t folders,
-                                  std::size_t pagesPerFolder) {
+                                  std::size_t pagesPerFolder, bool anchors = false) {
     namespace fs = std::filesystem;
     GeneratedSite site;
     site.folder = folder.ends_with('/') ? folder : folder + "/";
@@ -58,6 +63,12 @@ inline GeneratedSite GenerateSite(const std::string& folder, std::size_t section
                 page.reserve(4600);
                 page += "<HTML><HEAD><TITLE>Page " + std::to_string(n) + "</TITLE></HEAD>\r\n";
                 page += "<BODY BACKGROUND=\"../../img/bg" + std::to_string(n % kPictures) + ".jpg\">\r\n";
+                if (anchors) page += "<H2 ID=\"part\">Part</H2>\r\n";
+                if (anchors && n % 250 == 11) {
+                    const std::string target = pageName((k + 2) % pagesPerFolder);
+                    page += "<A HREF=\"" + target + "#nowhere\">lost part</A>\r\n";
+                    site.brokenFragments.insert(dir + target + "#nowhere");
+                }
                 if (k % 10 == 0)
                     page += "<FRAMESET><FRAME SRC=\"" + pageName((k + 5) % pagesPerFolder) + "\"></FRAMESET>\r\n";
                 if (k + 1 < pagesPerFolder)

@@ -160,6 +160,7 @@ constexpr std::array kDocumentMenu = std::to_array<Entry>({
     Item(1, "mnuimagemap", "Open &Graphics Application", "F7"),
     Item(1, "mnuFTP", "Open &FTP Client", "F8"),
     Item(1, "mnuVerifyLinks", "&Check Links..."),
+    Item(1, "mnuCheckHTML", "Check &HTML"),
     Item(1, "mnuSiteTarrow", "Site &Tarrow Site Manager..."),
     Item(1, "HTMLCnvrt", "&Convert to HTML List/Table..."),
 

@@ -1,5 +1,8 @@
 #include "site/link_extraction.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "text/text_search.h"
 
 namespace quillane {
@@ -30,14 +33,88 @@ bool RuleTakesTag(const LinkKindRule& rule, std::string_view tag) {
     return false;
 }
 
+// Where the values a tag gives go: the value of `attribute` for the rule
+// `rule` (Value form: whole and trimmed; other forms: split first), and the
+// ID and NAME values when they are collected.
+struct TagSink {
+    std::string_view text;
+    std::span<const LinkKindRule> rules;
+    std::vector<std::vector<std::string>>* byRule = nullptr;  // ExtractLinks
+    LinkScan* scan = nullptr;                                 // ScanLinks
+    bool collectIds = false;
+
+    std::size_t offsetOf(std::string_view part) const { return static_cast<std::size_t>(part.data() - text.data()); }
+
+    void emit(std::size_t rule, std::string_view link) {
+        if (byRule) (*byRule)[rule].emplace_back(link);
+        else scan->links.push_back({rule, std::string(link), offsetOf(link)});
+    }
+
+    void value(std::size_t rule, std::string_view value) {
+        switch (rules[rule].form) {
+            case LinkForm::Value: emit(rule, Trimmed(value)); break;
+            case LinkForm::SrcSet: srcSet(rule, value); break;
+            case LinkForm::CssUrls:
+            case LinkForm::ElementCss: cssUrls(rule, value); break;
+        }
+    }
+
+    void srcSet(std::size_t rule, std::string_view value) {
+        std::size_t i = 0;
+        while (i < value.size()) {
+            while (i < value.size() && (IsSpace(value[i]) || value[i] == ',')) ++i;
+            const std::size_t start = i;
+            while (i < value.size() && !IsSpace(value[i])) ++i;
+            std::string_view url = value.substr(start, i - start);
+            // A URL's own trailing comma ends the candidate.
+            bool ended = false;
+            while (!url.empty() && url.back() == ',') url.remove_suffix(1), ended = true;
+            if (!url.empty()) emit(rule, url);
+            if (!ended) {
+                const std::size_t comma = value.find(',', i);
+                i = comma == std::string_view::npos ? value.size() : comma + 1;
+            }
+        }
+    }
+
+    void cssUrls(std::size_t rule, std::string_view css) {
+        std::size_t from = 0;
+        while (auto at = FindForward(css, "url(", from, false)) {
+            std::size_t i = *at + 4;
+            while (i < css.size() && IsSpace(css[i])) ++i;
+            std::size_t end;
+            if (i < css.size() && (css[i] == '"' || css[i] == '\'')) {
+                const char quote = css[i++];
+                end = css.find(quote, i);
+                if (end == std::string_view::npos) end = css.size();
+                from = end;
+            } else {
+                end = css.find(')', i);
+                if (end == std::string_view::npos) end = css.size();
+                from = end;
+            }
+            const std::string_view url = Trimmed(css.substr(i, end - i));
+            if (!url.empty()) emit(rule, url);
+        }
+    }
+
+    void attribute(std::string_view tag, std::string_view name, std::string_view value) {
+        for (std::size_t r = 0; r < rules.size(); ++r) {
+            if (SameName(rules[r].attribute, name) && rules[r].form != LinkForm::ElementCss && RuleTakesTag(rules[r], tag))
+                this->value(r, value);
+        }
+        if (collectIds && (SameName(name, "ID") || SameName(name, "NAME"))) scan->ids.emplace_back(Trimmed(value));
+    }
+};
+
 // Reads the tag whose name starts at `at` (just after "<") and files the
-// values its attributes give the rules. Returns where scanning goes on.
-std::size_t ReadTag(std::string_view text, std::size_t at, std::span<const LinkKindRule> rules,
-                    std::vector<std::vector<std::string>>& out) {
+// values its attributes give. Returns where scanning goes on; `tag` is the
+// tag's name.
+std::size_t ReadTag(std::string_view text, std::size_t at, TagSink& sink, std::string_view& tag) {
     const std::size_t n = text.size();
     std::size_t i = at;
     while (i < n && !IsSpace(text[i]) && text[i] != '>' && text[i] != '/' && text[i] != '<') ++i;
-    const std::string_view tag = text.substr(at, i - at);
+    tag = text.substr(at, i - at);
     for (;;) {
         while (i < n && (IsSpace(text[i]) || text[i] == '/')) ++i;
         if (i >= n) return n;
@@ -65,9 +142,48 @@ std::size_t ReadTag(std::string_view text, std::size_t at, std::span<const LinkK
             value = text.substr(start, j - start);
             i = j;
         }
-        for (std::size_t r = 0; r < rules.size(); ++r) {
-            if (SameName(rules[r].attribute, name) && RuleTakesTag(rules[r], tag))
-                out[r].emplace_back(Trimmed(value));
+        sink.attribute(tag, name, value);
+    }
+}
+
+// The rule that reads the content of an element named `tag`, if any.
+std::optional<std::size_t> ContentRule(std::span<const LinkKindRule> rules, std::string_view tag) {
+    for (std::size_t r = 0; r < rules.size(); ++r)
+        if (rules[r].form == LinkForm::ElementCss && RuleTakesTag(rules[r], tag)) return r;
+    return std::nullopt;
+}
+
+void Scan(std::string_view text, TagSink& sink, bool skipComments) {
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    std::string_view tag;
+    while (i < n) {
+        const std::size_t lt = text.find('<', i);
+        if (lt == std::string_view::npos || lt + 1 >= n) break;
+        const char next = text[lt + 1];
+        if (IsLetter(next)) {
+            i = ReadTag(text, lt + 1, sink, tag);
+            if (auto rule = ContentRule(sink.rules, tag)) {
+                // The content runs to the element's end tag.
+                std::size_t end = n;
+                for (std::size_t at = text.find("</", i); at != std::string_view::npos; at = text.find("</", at + 2)) {
+                    if (SameName(text.substr(at + 2, std::min(tag.size(), n - at - 2)), tag)) {
+                        end = at;
+                        break;
+                    }
+                }
+                sink.value(*rule, text.substr(i, end - i));
+                i = end;
+            }
+        } else if (skipComments && text.substr(lt, 4) == "<!--") {
+            const std::size_t close = text.find("-->", lt + 4);
+            i = close == std::string_view::npos ? n : close + 3;
+        } else if (next == '/' || next == '!' || next == '?') {
+            // End tags, declarations and processing instructions hold no links.
+            const std::size_t gt = text.find('>', lt + 2);
+            i = gt == std::string_view::npos ? n : gt + 1;
+        } else {
+            i = lt + 1;  // a "<" in the text
         }
     }
 }
@@ -105,23 +221,16 @@ std::string PageTitle(std::string_view text) {
 
 std::vector<std::vector<std::string>> ExtractLinks(std::string_view text, std::span<const LinkKindRule> rules) {
     std::vector<std::vector<std::string>> out(rules.size());
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const std::size_t lt = text.find('<', i);
-        if (lt == std::string_view::npos || lt + 1 >= n) break;
-        const char next = text[lt + 1];
-        if (IsLetter(next)) {
-            i = ReadTag(text, lt + 1, rules, out);
-        } else if (next == '/' || next == '!' || next == '?') {
-            // End tags, declarations and processing instructions hold no links.
-            const std::size_t gt = text.find('>', lt + 2);
-            i = gt == std::string_view::npos ? n : gt + 1;
-        } else {
-            i = lt + 1;  // a "<" in the text
-        }
-    }
+    TagSink sink{text, rules, &out, nullptr, false};
+    Scan(text, sink, false);
     return out;
+}
+
+LinkScan ScanLinks(std::string_view text, std::span<const LinkKindRule> rules, LinkScanOptions options) {
+    LinkScan scan;
+    TagSink sink{text, rules, nullptr, &scan, options.collectIds};
+    Scan(text, sink, options.skipComments);
+    return scan;
 }
 
 }  // namespace quillane

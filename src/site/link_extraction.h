@@ -26,4 +26,30 @@ std::string PageTitle(std::string_view text);
 // removed here.
 std::vector<std::vector<std::string>> ExtractLinks(std::string_view text, std::span<const LinkKindRule> rules);
 
+// A link found by ScanLinks: the index of the rule that found it, the link,
+// and the byte offset in the text where it is written.
+struct FoundLink {
+    std::size_t rule = 0;
+    std::string link;
+    std::size_t offset = 0;
+    bool operator==(const FoundLink&) const = default;
+};
+
+struct LinkScan {
+    std::vector<FoundLink> links;  // in the order of the text, all rules together
+    std::vector<std::string> ids;  // values of every ID and NAME attribute, when asked for
+};
+
+struct LinkScanOptions {
+    // Comments are passed over where they stand, so offsets stay those of
+    // the text as written.
+    bool skipComments = false;
+    bool collectIds = false;
+};
+
+// The same reading of tags as ExtractLinks, in one pass over the text, with
+// each link's place, the targets of "#fragment" links (ID and NAME values)
+// and the forms the wider rules use (SRCSET candidates, url(...)).
+LinkScan ScanLinks(std::string_view text, std::span<const LinkKindRule> rules, LinkScanOptions options = {});
+
 }  // namespace quillane

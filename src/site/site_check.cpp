@@ -26,6 +26,7 @@ const char* KindHeading(LinkKind kind) {
         case LinkKind::Link: return "   Links:";
         case LinkKind::BackgroundImage: return "   Background Image:";
         case LinkKind::Image: return "   Images:";
+        default: break;  // kinds the site check does not look for
     }
     return "";
 }
@@ -36,6 +37,7 @@ const char* KindOperation(LinkKind kind) {
         case LinkKind::Link: return "Extracting local links...";
         case LinkKind::BackgroundImage: return "Extracting background image filenames...";
         case LinkKind::Image: return "Extracting image filenames...";
+        default: break;
     }
     return "";
 }

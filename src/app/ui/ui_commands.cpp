@@ -12,9 +12,12 @@
 #include "builders/ui/multimedia_dialog_commands.h"
 #include "builders/ui/page_properties_dialog.h"
 #include "builders/ui/page_property_dialogs.h"
+#include "context/app_context.h"
 #include "context/command_table.h"
+#include "editor/ui/document_window.h"
 #include "editor/ui/edit_tag_dialogs.h"
 #include "editor/ui/file_dialog_commands.h"
+#include "editor/ui/html_check_window.h"
 // The dialogs in full: the host header hands out guarded pointers to them.
 #include "editor/ui/find_dialog.h"
 #include "editor/ui/global_replace_dialog.h"
@@ -23,6 +26,7 @@
 #include "makers/ui/form_dialog_commands.h"
 #include "makers/ui/frame_dialog_commands.h"
 #include "makers/ui/table_dialog_commands.h"
+#include "platform/tidy/tidy_html_validator.h"
 
 namespace quillane {
 
@@ -64,6 +68,12 @@ void RegisterUiCommands(CommandTable& table, AppContext& ctx, MainWindow& mainWi
     };
     table.add("SSCommand28", toggleToolbox);
     table.add("mnuToolbox", toggleToolbox);
+    // The HTML check of the page as it stands in the editor.
+    table.add("mnuCheckHTML", [](AppContext& ctx, DocumentView* target) {
+        static const TidyHtmlValidator validator;
+        if (auto* window = dynamic_cast<DocumentWindow*>(target ? target : ctx.activeDocument()))
+            OpenHtmlCheck(*window, validator);
+    });
     // Replaces the core Edit Tag, which only selects the tag.
     RegisterEditTagDialogs(table, &mainWindow);
 }

@@ -77,7 +77,7 @@ private slots:
               "TblCnvrt", "mnuListCnvrt", "HTMLCnvrt",
               // editing extras and programs
               "mnuUndo", "cut", "copy", "paste", "mnuSelectAll", "mnuWordWrap", "mnuEditTag", "HTMLStrip",
-              "mnuLinkBrowser1", "BrowseLink", "mnuimagemap", "mnuFTP", "FilePrint"})
+              "mnuLinkBrowser1", "BrowseLink", "mnuimagemap", "mnuFTP", "FilePrint", "mnuCheckHTML"})
             QVERIFY2(Item(app.window.currentMenuBar(), name)->isEnabled(), name);
         QVERIFY(!Item(app.window.currentMenuBar(), "mnuToolbox")->isEnabled());
     }
