@@ -1,8 +1,6 @@
 #include "app/ui/centred_dialog.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QStyle>
+#include "platform/qt/screen_centre.h"
 
 namespace quillane {
 
@@ -15,8 +13,7 @@ void CentredDialog::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
         adjustSize();
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+        CentreOnScreen(*this);
     }
     QDialog::showEvent(event);
 }

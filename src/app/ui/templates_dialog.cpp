@@ -1,17 +1,16 @@
 #include "app/ui/templates_dialog.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "builders/ui/dialog_widgets.h"
 #include "context/app_context.h"
 #include "editor/file_commands.h"
+#include "platform/qt/screen_centre.h"
 
 namespace quillane {
 
@@ -46,8 +45,7 @@ TemplatesDialog::TemplatesDialog(AppContext& ctx, QWidget* parent) : QDialog(par
 
     // Centred on the screen, not on the main window.
     adjustSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    CentreOnScreen(*this);
 }
 
 void TemplatesDialog::openSelected() {

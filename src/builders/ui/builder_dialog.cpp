@@ -1,14 +1,13 @@
 #include "builders/ui/builder_dialog.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 #include "builders/ui/dialog_widgets.h"
 #include "context/app_context.h"
 #include "platform/help_topics.h"
+#include "platform/qt/screen_centre.h"
 
 namespace quillane {
 
@@ -59,8 +58,7 @@ void BuilderDialog::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
         adjustSize();
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+        CentreOnScreen(*this);
     }
     QDialog::showEvent(event);
 }

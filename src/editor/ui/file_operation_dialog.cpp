@@ -3,11 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -16,6 +14,7 @@
 #include "editor/file_operation_flow.h"
 #include "platform/drive_message.h"
 #include "platform/qt/folder_lists.h"
+#include "platform/qt/screen_centre.h"
 
 namespace quillane {
 
@@ -97,8 +96,7 @@ FileOperationDialog::FileOperationDialog(AppContext& ctx, FileOperationKind kind
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     resize(rename ? 360 : 360, rename ? sizeHint().height() : 360);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    CentreOnScreen(*this);
     if (rename) name_->setFocus();
 }
 

@@ -1,17 +1,16 @@
 #include "editor/ui/file_properties_dialog.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "builders/ui/dialog_widgets.h"
 #include "context/app_context.h"
 #include "editor/file_properties.h"
+#include "platform/qt/screen_centre.h"
 
 namespace quillane {
 
@@ -67,8 +66,7 @@ FilePropertiesDialog::FilePropertiesDialog(const FileProperties& p, QWidget* par
     layout->addLayout(NewButtonRow({done}));
 
     adjustSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    CentreOnScreen(*this);
 }
 
 void ShowFileProperties(AppContext& ctx, QWidget* parent) {

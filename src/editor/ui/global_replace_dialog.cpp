@@ -5,21 +5,20 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "builders/ui/dialog_widgets.h"
 #include "context/app_context.h"
 #include "context/command_table.h"
-#include "builders/ui/dialog_widgets.h"
 #include "editor/global_replace_command.h"
 #include "platform/home_folder.h"
 #include "platform/qt/folder_lists.h"
+#include "platform/qt/screen_centre.h"
 
 namespace quillane {
 
@@ -111,8 +110,7 @@ void GlobalReplaceDialog::openAt(const QString& folder) {
 void GlobalReplaceDialog::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+        CentreOnScreen(*this);
     }
     QDialog::showEvent(event);
 }

@@ -3,17 +3,16 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "builders/ui/dialog_widgets.h"
 #include "editor/find_replace.h"
+#include "platform/qt/screen_centre.h"
 
 namespace quillane {
 
@@ -62,8 +61,7 @@ ReplaceDialog::ReplaceDialog(AppContext& ctx, QWidget* parent) : SearchDialogBas
     connect(cancel_, &QPushButton::clicked, this, &ReplaceDialog::reject);
 
     adjustSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    CentreOnScreen(*this);
 }
 
 std::string ReplaceDialog::findText() const { return text1_->text().toStdString(); }

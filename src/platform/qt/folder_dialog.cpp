@@ -2,17 +2,16 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "platform/drive_message.h"
 #include "platform/qt/folder_lists.h"
+#include "platform/qt/screen_centre.h"
 
 namespace quillane {
 
@@ -64,8 +63,7 @@ FolderDialog::FolderDialog(const QString& startFolder, QWidget* parent) : QDialo
 
     resize(360, 380);
     // Centred on the screen.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    CentreOnScreen(*this);
 }
 
 QString FolderDialog::folder() const { return text_->text(); }
