@@ -330,7 +330,7 @@ private:
         } else {
             const std::string page = AbsolutePath(argument);
             site.folder = FolderOf(page);
-            site.follow = false;
+            site.follow = options_.followFromPage;
             seeds.push_back(page);
         }
         site.root = options_.root.empty() ? site.folder : AsFolder(AbsolutePath(options_.root));

@@ -30,6 +30,9 @@ struct AuditOptions {
     // Where links starting with "/" start; empty: the checked folder (or,
     // for a page, its folder).
     std::string root;
+    // A page: its folder is the site, and its links are followed to the
+    // site's other pages as from an index page.
+    bool followFromPage = false;
     bool orphans = false;
     bool html = false;
     bool htmlErrorsOnly = false;

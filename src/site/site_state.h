@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "site/check_options.h"
+
 namespace quillane {
 
 // How the site manager was last asked for: by Check Links, whose page it
@@ -17,6 +19,8 @@ struct SiteState {
     SiteManagerMode siteManagerMode = SiteManagerMode::Manager;
     // The title the last page check found: a site check names the site by it.
     std::string lastPageTitle;
+    // The site manager's optional checks, as last ticked.
+    SiteCheckOptions checkOptions;
 };
 
 }  // namespace quillane

@@ -1,6 +1,7 @@
 #include "site/ui/site_manager_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
 #include <QGridLayout>
@@ -26,6 +27,8 @@
 #include "platform/home_folder.h"
 #include "platform/qt/folder_lists.h"
 #include "platform/qt/widget_twips.h"
+#include "platform/tidy/tidy_html_validator.h"
+#include "site/check_options.h"
 #include "site/check_progress.h"
 #include "site/download_time.h"
 #include "site/site_manager_actions.h"
@@ -54,6 +57,11 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 QString ListFolder(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     return FromPath(folder);
+}
+
+const HtmlValidator& PageValidator() {
+    static const TidyHtmlValidator validator;
+    return validator;
 }
 
 const QIcon& RowIcon(CheckIcon icon) {
@@ -254,6 +262,21 @@ QWidget* SiteManagerWindow::buildLeftColumn(QWidget* parent) {
     connect(checkSite_, &QPushButton::clicked, this, [this] { run([this] { checkSite(); }); });
     layout->addWidget(checkSite_);
 
+    // The optional checks of both the page and the site check; kept while
+    // the program runs, off at its start.
+    SiteCheckOptions& options = ctx_.site.checkOptions;
+    auto option = [this, column, layout](const char* name, const char* caption, bool& chosen) {
+        auto* box = new QCheckBox(caption, column);
+        box->setObjectName(name);
+        box->setChecked(chosen);
+        connect(box, &QCheckBox::toggled, this, [&chosen](bool on) { chosen = on; });
+        layout->addWidget(box);
+        return box;
+    };
+    fragments_ = option("chkFragments", "Check &fragments", options.fragments);
+    case_ = option("chkCase", "Check letter &case", options.letterCase);
+    html_ = option("chkHTML", "Check &HTML", options.html);
+
     auto* buttons = new QHBoxLayout;
     browser_ = pictureButton("SSCommand1", "browser", column);
     editor_ = pictureButton("SSCommand27", "editor", column);
@@ -370,10 +393,10 @@ void SiteManagerWindow::showPageFigures(bool page) {
     for (int n = 7; n <= 14; ++n) labels_[n]->setVisible(page);
 }
 
-void SiteManagerWindow::addRow(const CheckRow& row) {
+void SiteManagerWindow::addRow(const CheckRow& row, const std::string* selects) {
     auto* item = new QTreeWidgetItem(results_, {Text(row.link), Text(row.status), Text(row.third), QString()});
     item->setIcon(0, RowIcon(row.icon));
-    item->setData(0, kRowLinkRole, QByteArray::fromStdString(row.link));
+    item->setData(0, kRowLinkRole, QByteArray::fromStdString(selects ? *selects : row.link));
 }
 
 void SiteManagerWindow::checkPage(const std::string& page) {
@@ -388,12 +411,16 @@ void SiteManagerWindow::checkPage(const std::string& page) {
     CheckProgress progress;
     progress.status = [this](const std::string&, const std::string& operation) { setValue(4, operation); };
     const PageCheckResult result = PageCheck(page, ctx_.site.currentFolder, progress);
+    std::vector<OptionRow> optionRows;
+    if (result.failure.empty())
+        optionRows = PageOptionRows(ctx_.site.checkOptions, page, ctx_.site.currentFolder, &PageValidator());
     ctx_.shell().setBusy(false);
     if (!result.failure.empty()) {
         ctx_.messages().say(result.failure);
         return;
     }
     for (const CheckRow& row : result.rows) addRow(row);
+    for (const OptionRow& row : optionRows) addRow(row.row, &row.selects);
     const PageCheckLabels labels = LabelsAfterPageCheck(result);
     setValue(2, labels.operationCaption);
     setValue(4, labels.title);
@@ -406,8 +433,8 @@ void SiteManagerWindow::checkPage(const std::string& page) {
 
 void SiteManagerWindow::setBusyState(bool checking) {
     checking_ = checking;
-    for (QWidget* w : std::initializer_list<QWidget*>{drive_, folders_, files_, checkSite_, browser_, editor_,
-                                                      replace_, results_, menuBar()})
+    for (QWidget* w : std::initializer_list<QWidget*>{drive_, folders_, files_, checkSite_, fragments_, case_, html_,
+                                                      browser_, editor_, replace_, results_, menuBar()})
         w->setEnabled(!checking);
     if (!checking) replace_->setEnabled(commands_.has("mnuGlobalReplace"));
     stop_->setVisible(checking);
@@ -448,6 +475,12 @@ void SiteManagerWindow::checkSite() {
         return stopRequested_;
     };
     const SiteCheckResult result = SiteCheck(start.mainPage, start.mainFolder, progress);
+    // The optional checks' rows follow, in the list only: the report files
+    // stay those of the links.
+    if (!result.stopped)
+        for (const OptionRow& row : SiteOptionRows(ctx_.site.checkOptions, start.mainPage, start.mainFolder,
+                                                   &PageValidator()))
+            addRow(row.row, &row.selects);
 
     setValue(3, kSiteCheckFinished);
     setValue(4, SiteErrorsText(result.errors));

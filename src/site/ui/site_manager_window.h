@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+class QCheckBox;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -65,7 +66,8 @@ private:
     // Shows the folder in the lists; false when it cannot be entered.
     bool showFolder(const std::string& folder);
 
-    void addRow(const CheckRow& row);
+    // `selects`: the page a click on the row selects, when not its link.
+    void addRow(const CheckRow& row, const std::string* selects = nullptr);
     void setThirdHeader(const char* text);
     void showPageFigures(bool page);
     void setValue(int number, const std::string& text);
@@ -89,6 +91,9 @@ private:
     FolderList* folders_ = nullptr;
     FileList* files_ = nullptr;
     QPushButton* checkSite_ = nullptr;
+    QCheckBox* fragments_ = nullptr;  // chkFragments
+    QCheckBox* case_ = nullptr;       // chkCase
+    QCheckBox* html_ = nullptr;       // chkHTML
     QToolButton* browser_ = nullptr;
     QToolButton* editor_ = nullptr;
     QToolButton* replace_ = nullptr;

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,8 +20,11 @@
 #include "platform/qt/folder_lists.h"
 #include "platform/qt/qsci_editor_control.h"
 #include "platform/qt/widget_twips.h"
+#include "platform/tidy/tidy_html_validator.h"
+#include "site/check_options.h"
 #include "site/page_check.h"
 #include "site/site_check.h"
+#include "site/site_manager_actions.h"
 #include "site/site_tooltips.h"
 #include "site/small_site.h"
 #include "site/ui/quick_view_dialog.h"
@@ -56,6 +60,18 @@ std::vector<CheckRow> Rows(QTreeWidget* list) {
                         CheckIcon::Page});
     }
     return rows;
+}
+std::vector<CheckRow> WithOptionRows(std::vector<CheckRow> rows, const std::vector<OptionRow>& options) {
+    for (const OptionRow& row : options) rows.push_back(row.row);
+    return rows;
+}
+bool HasRow(QTreeWidget* list, const QString& link, const QString& status, const QString& third = {}) {
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        if (item->text(0).startsWith(link) && item->text(1) == status && (third.isNull() || item->text(2) == third))
+            return true;
+    }
+    return false;
 }
 std::vector<CheckRow> WithoutIcons(std::vector<CheckRow> rows) {
     for (CheckRow& row : rows) row.icon = CheckIcon::Page;
@@ -486,6 +502,64 @@ private slots:
         QVERIFY(!sm->findChild<QLabel*>("Label9")->isVisible());
         QVERIFY(std::filesystem::exists(folder + "LinkReport.txt"));
         QVERIFY(!Find<QPushButton>(sm, "cmdStop")->isVisible());
+    }
+
+    // The optional checks: off at first; ticked, a page check and a site
+    // check add their rows after the links' ones, each with its own status;
+    // the choice stays while the program runs.
+    void optionalChecksAddTheirRows() {
+        SiteApp site;
+        site.app.files.write("opt.htm",
+                             "<html><head><title>Opt</title></head><body>\n"
+                             "<a href=\"opt2.htm#nope\">n</a> <a href=\"Opt2.htm\">c</a>\n"
+                             "<foo>x</foo></body></html>\n");
+        site.app.files.write("opt2.htm", "<title>Two</title><a href=\"opt.htm#away\">back</a>");
+        SiteManagerWindow* sm = site.openSiteManager();
+        QVERIFY(sm);
+        const std::array<std::pair<const char*, const char*>, 3> boxes = {
+            {{"chkFragments", "Check &fragments"}, {"chkCase", "Check letter &case"}, {"chkHTML", "Check &HTML"}}};
+        for (const auto& [name, caption] : boxes) {
+            auto* box = Find<QCheckBox>(sm, name);
+            QVERIFY(box);
+            QCOMPARE(box->text(), QString(caption));
+            QVERIFY(!box->isChecked());
+        }
+        auto* files = Find<FileList>(sm, "File1");
+        auto* list = Find<QTreeWidget>(sm, "ListView1");
+        const std::string folder = site.app.files.folder();
+        const std::string page = folder + "opt.htm";
+        QVERIFY(ClickAt(files->viewport(), FileRect(files, "opt.htm").center()));
+        QCOMPARE(Rows(list), WithoutIcons(PageCheck(page, folder).rows));
+
+        for (const auto& [name, caption] : boxes) QVERIFY(Tick(sm, name));
+        QVERIFY(ClickAt(files->viewport(), FileRect(files, "opt.htm").center()));
+        const TidyHtmlValidator validator;
+        const SiteCheckOptions all{.fragments = true, .letterCase = true, .html = true};
+        QCOMPARE(Rows(list), WithoutIcons(WithOptionRows(PageCheck(page, folder).rows,
+                                                         PageOptionRows(all, page, folder, &validator))));
+        QVERIFY(HasRow(list, "opt2.htm#nope", "Broken fragment"));
+        QVERIFY(HasRow(list, "Opt2.htm", "Wrong case"));
+        QVERIFY(HasRow(list, "line 3, column 1", "HTML error"));
+
+        site.app.messages.shown.clear();
+        QVERIFY(Click(sm, "Command2"));
+        const QString here = QString::fromStdString(page);
+        const QString there = QString::fromStdString(folder + "opt2.htm");
+        QVERIFY(HasRow(list, "opt2.htm#nope", "Broken fragment", here));
+        QVERIFY(HasRow(list, "Opt2.htm", "Wrong case", here));
+        QVERIFY(HasRow(list, "line 3, column 1: ", "HTML error", here));
+        QVERIFY(HasRow(list, "opt.htm#away", "Broken fragment", there));
+        const SiteCheckResult links = SiteCheck(page, folder);
+        QCOMPARE(Rows(list), WithoutIcons(WithOptionRows(links.rows, SiteOptionRows(all, page, folder, &validator))));
+        // The reports and the closing message are those of the links alone.
+        QCOMPARE(site.app.messages.texts().back(), SiteCheckEndMessage(links, folder));
+        QVERIFY(Bytes(folder + "BrokenLinks.txt").find("#nope") == std::string::npos);
+
+        sm->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        sm = site.openSiteManager();
+        QVERIFY(sm);
+        for (const auto& [name, caption] : boxes) QVERIFY(Find<QCheckBox>(sm, name)->isChecked());
     }
 
     // "&Stop" ends the check after the page it is reading; the rows found
