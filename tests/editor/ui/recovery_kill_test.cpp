@@ -56,9 +56,13 @@ int CopyCount(const std::string& folder) {
         app.window.activate(*form);
         ok = app.editorHasKeyboard();
         if (!ok) break;
-        QTest::keyClicks(QApplication::focusWidget(), untitled ? kUntitledKeys : kPageKeys);
+        ok = TypeInFocus(untitled ? kUntitledKeys : kPageKeys);
+        if (!ok) break;
         const int slot = form->slot();
         ok = QTest::qWaitFor([&] { return app.ctx.editor.recovery.holds(slot); }, 30000);
+        // What the window holds, for the next start to compare with.
+        ok = ok && WriteFileAtomically(folder + (untitled ? "../untitled.txt" : "../page.txt"),
+                                       form->editor().textView()).ok();
     }
     const char answer = ok ? 'y' : 'n';
     if (::write(ready, &answer, 1) != 1) _exit(2);
@@ -108,8 +112,11 @@ int main(int argc, char** argv) {
         const std::vector<DocumentView*> windows = next->window.documentWindows();
         CHECK(windows.size() == 3);
         if (windows.size() == 3) {
-            CHECK(windows[1]->editor().textView() == kUntitledKeys.toStdString());
+            const std::string typed = ReadFileBytes(folder + "../untitled.txt").bytes;
+            CHECK(typed.find(kUntitledKeys.toStdString()) != std::string::npos);
+            CHECK(windows[1]->editor().textView() == typed);
             CHECK(!windows[1]->document().path);
+            CHECK(windows[2]->editor().textView() == ReadFileBytes(folder + "../page.txt").bytes);
             CHECK(windows[2]->editor().textView() == kPageKeys.toStdString() + "<p>on disk</p>");
             CHECK(windows[2]->document().path.value_or("") == page);
             CHECK(windows[1]->document().modified && windows[2]->document().modified);

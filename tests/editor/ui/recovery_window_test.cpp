@@ -41,7 +41,7 @@ class RecoveryWindowTest : public QObject {
         if (!app.editorHasKeyboard()) return false;
         auto* timer = app.active()->findChild<QTimer*>("recoveryTimer");
         if (!timer) return false;
-        QTest::keyClicks(QApplication::focusWidget(), keys);
+        if (!TypeInFocus(keys)) return false;
         if (!timer->isActive()) return false;
         const int slot = app.active()->slot();
         return QTest::qWaitFor([&] { return app.ctx.editor.recovery.holds(slot); }, 20000);
