@@ -17,6 +17,8 @@
 #include "app/ui/ui_commands.h"
 #include "context/app_context.h"
 #include "context/command_table.h"
+#include "editor/recovery_commands.h"
+#include "editor/recovery_folder.h"
 #include "platform/clock.h"
 #include "platform/qt/program_folder.h"
 #include "platform/qt/qt_clipboard.h"
@@ -53,5 +55,6 @@ int main(int argc, char* argv[]) {
     window.attach(ctx, commands);
 
     StartProgram(ctx, commandLine.files());
+    StartRecovery(ctx, DefaultRecoveryFolder());
     return app.exec();
 }

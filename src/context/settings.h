@@ -35,6 +35,8 @@ struct Settings {
     std::int16_t TableColorTags = 1;
     std::int16_t WordWrap = 1;
     std::int16_t BeginnerTableWizard = 1;
+    // Recovery copies of unsaved documents.
+    std::int16_t Recovery = 1;
     // "Menu"
     std::string MenuSystem;
     std::string HTML3Menu = "off";

@@ -2,6 +2,7 @@
 
 #include "context/app_context.h"
 #include "editor/file_commands.h"
+#include "editor/recovery_commands.h"
 
 namespace quillane {
 
@@ -74,6 +75,7 @@ bool QueryCloseDocument(AppContext& ctx, DocumentView& view) {
 }
 
 void DocumentWindowClosed(AppContext& ctx, int slot) {
+    ForgetRecoveryCopy(ctx, slot);
     ctx.editor.documentSlots.release(slot);
     if (!ctx.editor.documentSlots.anyOpen()) ctx.shell().setDocumentToolbarEnabled(false);
 }

@@ -3,6 +3,7 @@
 
 #include "editor/document_slots.h"
 #include "editor/find_state.h"
+#include "editor/recovery_folder.h"
 
 namespace quillane {
 
@@ -26,6 +27,10 @@ struct EditorState {
 
     // FindWhat, MatchCase, SearchDirection and the rest of the search state.
     FindState search;
+
+    // Where this run keeps the recovery copies of unsaved documents; inactive
+    // until the program opens it at the start.
+    RecoveryFolder recovery;
 };
 
 }  // namespace quillane

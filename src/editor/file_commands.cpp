@@ -9,6 +9,7 @@
 #include "editor/document_file.h"
 #include "editor/document_lifecycle.h"
 #include "editor/file_bytes.h"
+#include "editor/recovery_commands.h"
 #include "editor/tag_colouring.h"
 #include "editor/text_encoding.h"
 #include "text/no_case.h"
@@ -119,6 +120,7 @@ bool SaveDocument(AppContext& ctx, DocumentView& view, const std::string& path) 
     } else {
         view.setPath(path);
         view.document().modified = false;
+        ForgetRecoveryCopy(ctx, view.slot());
     }
     editor.setFocus();
     return result.ok();

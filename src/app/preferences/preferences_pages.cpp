@@ -49,6 +49,7 @@ PreferencesFields OpenPreferences(AppContext& ctx) {
     page.tableColorTags = s.TableColorTags == 1;
     page.wordWrap = s.WordWrap == 1;
     page.beginnerTableWizard = s.BeginnerTableWizard == 1;
+    page.recovery = s.Recovery == 1;
     page.hideRarelyUsed = s.HTML3Menu == "off" || s.HTML3Menu.empty();
 
     for (std::size_t row = 0; row < f.buttons.size(); ++row) {

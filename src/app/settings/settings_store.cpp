@@ -54,13 +54,14 @@ TwipsRect PrimaryScreenArea(const Shell& shell) {
 }
 
 // The "Miscellaneous" switches LoadSettings reads, in its order.
-std::array<std::pair<const char*, std::int16_t Settings::*>, 6> MiscSwitches() {
+std::array<std::pair<const char*, std::int16_t Settings::*>, 7> MiscSwitches() {
     return {{{"TipOfTheDay", &Settings::TipOfTheDay},
              {"BeginnerTableWizard", &Settings::BeginnerTableWizard},
              {"ColorTags", &Settings::ColorTags},
              {"TableColorTags", &Settings::TableColorTags},
              {"QuoteColorTags", &Settings::QuoteColorTags},
-             {"WordWrap", &Settings::WordWrap}}};
+             {"WordWrap", &Settings::WordWrap},
+             {"Recovery", &Settings::Recovery}}};
 }
 
 // The groups of the custom menu set besides "HTML3Menu", which is also the
@@ -185,6 +186,10 @@ void SaveSettings(AppContext& ctx, const SettingsPageFields& page) {
         {"WordWrap", page.wordWrap},             {"BeginnerTableWizard", page.beginnerTableWizard},
     };
     for (const auto& [key, on] : boxes) store.put("Miscellaneous", key, SwitchText(on));
+    // A switch of this program's own is stored once it differs from its
+    // default, so that settings files it never changed stay as they were.
+    if (!page.recovery || Holds(store, "Miscellaneous", "Recovery"))
+        store.put("Miscellaneous", "Recovery", SwitchText(page.recovery));
 
     // The box says "hide", the key says "show".
     store.put("Menu", "HTML3Menu", SwitchText(!page.hideRarelyUsed));

@@ -98,6 +98,7 @@ SettingsPage::SettingsPage(AppContext& ctx, QWidget* dialog, QWidget* parent) : 
     frameLayout->addWidget(tableColorTags_);
     wordWrap_ = NewCheckBox(this, "Check6", "Word Wrap");
     beginnerTableWizard_ = NewCheckBox(this, "Check7", "Use Beginner Table Wizard");
+    recovery_ = NewCheckBox(this, "chkRecovery", "Keep recovery copies of unsaved changes");
     connect(colorTags_, &QCheckBox::toggled, this, &SettingsPage::showColourOptions);
 
     auto* switches = new QGridLayout;
@@ -106,6 +107,7 @@ SettingsPage::SettingsPage(AppContext& ctx, QWidget* dialog, QWidget* parent) : 
     switches->addWidget(colourOptions_, 2, 0, 2, 1);
     switches->addWidget(wordWrap_, 0, 1);
     switches->addWidget(beginnerTableWizard_, 1, 1);
+    switches->addWidget(recovery_, 2, 1);
     switches->setColumnStretch(2, 1);
 
     ok_ = NewButton(this, "Command3", "&OK");
@@ -137,6 +139,7 @@ void SettingsPage::setFields(const SettingsPageFields& f) {
     tableColorTags_->setChecked(f.tableColorTags);
     wordWrap_->setChecked(f.wordWrap);
     beginnerTableWizard_->setChecked(f.beginnerTableWizard);
+    recovery_->setChecked(f.recovery);
     showColourOptions(f.colorTags);
 }
 
@@ -157,6 +160,7 @@ SettingsPageFields SettingsPage::fields() const {
     f.tableColorTags = tableColorTags_->isChecked();
     f.wordWrap = wordWrap_->isChecked();
     f.beginnerTableWizard = beginnerTableWizard_->isChecked();
+    f.recovery = recovery_->isChecked();
     return f;
 }
 

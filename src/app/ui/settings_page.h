@@ -50,6 +50,7 @@ private:
     QCheckBox* tableColorTags_;
     QCheckBox* wordWrap_;
     QCheckBox* beginnerTableWizard_;
+    QCheckBox* recovery_;
     QPushButton* ok_;
     QPushButton* cancel_;
     QPushButton* help_;

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "context/app_context.h"
@@ -16,6 +17,7 @@
 #include "editor/file_drop.h"
 #include "editor/find_replace.h"
 #include "editor/menu_tree.h"
+#include "editor/recovery_commands.h"
 #include "editor/ui/recent_menu_entries.h"
 #include "platform/qt/qsci_editor_control.h"
 #include "platform/qt/widget_twips.h"
@@ -23,6 +25,10 @@
 namespace quillane {
 
 namespace {
+
+// How long after the last change of the text its recovery copy is written:
+// long enough that typing never waits for a write.
+constexpr int kRecoveryDelayMs = 3000;
 
 // The file a drag brings: the first local file of its list, or empty.
 QString DraggedFile(const QMimeData* data) {
@@ -62,6 +68,15 @@ DocumentWindow::DocumentWindow(AppContext& ctx, const CommandTable& commands, in
     editor_->installEventFilter(this);
 
     connect(editor_, &QsciEditorControl::textModified, this, [this] { OnDocumentTextChanged(ctx_, *this); });
+
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setObjectName("recoveryTimer");
+    recoveryTimer_->setSingleShot(true);
+    recoveryTimer_->setInterval(kRecoveryDelayMs);
+    connect(editor_, &QsciEditorControl::textModified, recoveryTimer_, qOverload<>(&QTimer::start));
+    connect(recoveryTimer_, &QTimer::timeout, this, [this] {
+        if (!detached_) KeepRecoveryCopy(ctx_, *this);
+    });
 }
 
 // The bar lives in the main window's menu area, not inside this window.
@@ -100,6 +115,7 @@ bool DocumentWindow::menuItemVisible(const std::string& name) const {
 
 void DocumentWindow::detach() {
     detached_ = true;
+    recoveryTimer_->stop();
     editor_->removeEventFilter(this);
     editor_->viewport()->removeEventFilter(this);
     disconnect(editor_, nullptr, this, nullptr);

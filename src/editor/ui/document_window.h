@@ -7,6 +7,7 @@
 #include "editor/ui/menu_builder.h"
 
 class QMenuBar;
+class QTimer;
 
 namespace quillane {
 
@@ -65,6 +66,8 @@ private:
     QsciEditorControl* editor_ = nullptr;
     BuiltMenuBar menus_;
     QPointer<QMenuBar> ownedBar_;
+    // Restarted by every change; writes the recovery copy when it runs out.
+    QTimer* recoveryTimer_ = nullptr;
     bool closing_ = false;
     bool detached_ = false;
 };

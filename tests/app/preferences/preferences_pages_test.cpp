@@ -136,6 +136,24 @@ TEST_F(PreferencesTest, SettingsPageKeepsStoredValuesOfEmptyBoxesAndTakesEffect)
     EXPECT_TRUE(app.messages.shown.empty());
 }
 
+TEST_F(PreferencesTest, RecoveryBoxIsOnUntilClearedAndIsStoredOnlyOnceChanged) {
+    PreferencesFields f = OpenPreferences(app.ctx);
+    EXPECT_TRUE(f.settings.recovery);
+    ConfirmSettingsPage(app.ctx, f.settings);
+    EXPECT_EQ(stored("Miscellaneous", "Recovery"), "<none>");
+
+    f.settings.recovery = false;
+    ConfirmSettingsPage(app.ctx, f.settings);
+    EXPECT_EQ(stored("Miscellaneous", "Recovery"), "off");
+    EXPECT_EQ(s.Recovery, 0);
+    EXPECT_FALSE(OpenPreferences(app.ctx).settings.recovery);
+
+    f.settings.recovery = true;
+    ConfirmSettingsPage(app.ctx, f.settings);
+    EXPECT_EQ(stored("Miscellaneous", "Recovery"), "on");
+    EXPECT_EQ(s.Recovery, 1);
+}
+
 TEST_F(PreferencesTest, ProgramBrowseOffersAllFilesAndACancelEmptiesTheBox) {
     struct Row {
         const char* title;

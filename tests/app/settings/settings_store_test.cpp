@@ -173,12 +173,12 @@ TEST_F(LoadSettingsTest, SwitchesAreOnForOnOrEmptyAndOffForAnyOtherWord) {
     };
     const Row rows[] = {{"on", 1}, {"", 1}, {"off", 0}, {"yes", 0}, {"On", 0}};
     const char* keys[] = {"TipOfTheDay", "BeginnerTableWizard", "ColorTags", "TableColorTags", "QuoteColorTags",
-                          "WordWrap"};
+                          "WordWrap", "Recovery"};
     for (const Row& r : rows) {
         for (const char* key : keys) put("Miscellaneous", key, r.stored);
         LoadSettings(app.ctx);
         for (std::int16_t sw : {s.TipOfTheDay, s.ColorTags, s.QuoteColorTags, s.TableColorTags, s.WordWrap,
-                                s.BeginnerTableWizard})
+                                s.BeginnerTableWizard, s.Recovery})
             EXPECT_EQ(sw, r.loaded) << '"' << r.stored << '"';
     }
 }

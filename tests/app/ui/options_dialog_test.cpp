@@ -131,6 +131,18 @@ private slots:
         QCOMPARE(app.messages.shown.size(), std::size_t(0));
     }
 
+    // The recovery box is ticked until cleared; cleared, the switch is stored.
+    void recoveryBoxStoresTheSwitch() {
+        PrefsApp app;
+        app.openPreferences([&](QWidget* d) {
+            QVERIFY(Find<QCheckBox>(d, "chkRecovery")->isChecked());
+            QVERIFY(Tick(d, "chkRecovery", false));
+            QVERIFY(Click(d, "Command3"));
+        });
+        QVERIFY(app.fileBytes().contains("Recovery=off\r\n"));
+        QCOMPARE(app.ctx.settings.Recovery, std::int16_t(0));
+    }
+
     // Page 1: a font from the list (the first one), a size, the Browser #1
     // box emptied, Word Wrap cleared, OK. The file gets this page only; the
     // open document takes the font; the browser stays as stored.
