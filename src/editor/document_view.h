@@ -40,6 +40,10 @@ public:
     virtual void setMenuItemVisible(const std::string& name, bool visible) = 0;
     virtual bool menuItemVisible(const std::string& name) const = 0;
 
+    // The document's file was just read or written by this program (or its
+    // path changed): a window that watches the file watches it afresh.
+    virtual void fileRecorded() {}
+
 protected:
     virtual void showCaption(const std::string& caption) = 0;
 };
