@@ -31,7 +31,8 @@ void RecordFileOnDisk(DocumentView& view, const std::optional<FileStamp>& stamp)
 }
 
 DiskChange ChangeOnDisk(const DocumentView& view) {
-    if (!view.document().path) return DiskChange::None;
+    // Nothing to compare with: the file was never read or written here.
+    if (!view.document().path || !view.document().diskStamp) return DiskChange::None;
     const std::optional<FileStamp> now = StampNow(view);
     if (now == view.document().diskStamp) return DiskChange::None;
     return now ? DiskChange::Changed : DiskChange::Deleted;
@@ -86,7 +87,7 @@ void CheckFileOnDisk(AppContext& ctx, DocumentView& view) {
 }
 
 bool MayOverwriteFile(AppContext& ctx, const DocumentView& view, const std::string& path) {
-    if (view.document().path != path) return true;
+    if (view.document().path != path || !view.document().diskStamp) return true;
     const std::optional<FileStamp> now = StampNow(view);
     // A file that is gone loses nothing by being written again.
     if (!now || now == view.document().diskStamp) return true;

@@ -24,8 +24,8 @@ void RecordFileOnDisk(DocumentView& view);
 void RecordFileOnDisk(DocumentView& view, const std::optional<FileStamp>& stamp);
 
 // How the window's file differs from what the window last read or wrote.
-// A document without a file, or whose file was not there then and is not
-// there now, has no change.
+// A document without a file, or whose file this program never read or wrote,
+// has none.
 DiskChange ChangeOnDisk(const DocumentView& view);
 
 // The notices given when the file changed or went away.

@@ -22,8 +22,10 @@ public:
         document().caption = caption;
         showCaption(caption);
     }
-    // The document is now the file at `path`, and its caption says so.
+    // The document is now the file at `path`, and its caption says so. What
+    // was noted of the old file on the disk says nothing of the new one.
     void setPath(const std::string& path) {
+        if (document().path != path) document().diskStamp.reset();
         document().path = path;
         setCaption(path);
     }

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "editor/changed_file_reload.h"
 #include "editor/file_commands.h"
 #include "editor/global_replace_command.h"
 #include "support/fakes.h"
@@ -163,7 +164,7 @@ TEST(CheckFileOnDiskTest, GlobalReplaceAsksOnceAndIsNotReportedAgain) {
     ASSERT_TRUE(o.view);
     o.app.messages.answers = {MessageAnswer::Ok, MessageAnswer::No};
     GlobalReplaceCommand(o.app.ctx, {{o.page}, "one", "two"}, {});
-    ASSERT_EQ(ReadAll(o.page), "<B>two</B>");
+    ASSERT_EQ(ReadAll(o.page), "<B>two</B>\r\n");
     ASSERT_EQ(o.app.messages.shown.size(), 2u);  // done, and the reload question
     EXPECT_FALSE(o.app.ctx.editor.writingFiles);
     CheckFileOnDisk(o.app.ctx, *o.view);
