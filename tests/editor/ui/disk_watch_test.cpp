@@ -13,11 +13,6 @@ using namespace quillane::testing;
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // Another program's atomic save: a new file renamed over the old one.
 void ReplaceByRename(const TempFolder& dir, const std::string& name, const std::string& bytes) {
     const std::string temp = dir.write(name + ".new", bytes);
