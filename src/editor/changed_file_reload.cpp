@@ -7,12 +7,14 @@
 #include <utility>
 
 #include "context/app_context.h"
+#include "editor/disk_changes.h"
 #include "editor/document_file.h"
 #include "editor/document_lifecycle.h"
 #include "editor/file_bytes.h"
 #include "editor/global_replace.h"
 #include "editor/tag_colouring.h"
 #include "platform/file_identity.h"
+#include "platform/file_stamp.h"
 
 namespace quillane {
 
@@ -83,6 +85,7 @@ std::size_t KeptCaret(std::string_view before, std::size_t caret, std::string_vi
 bool ReloadDocumentFile(AppContext& ctx, DocumentView& view) {
     const std::optional<std::string> path = view.document().path;
     if (!path) return false;
+    const std::optional<FileStamp> stamp = StampOf(*path);
     FileReadResult file = ReadFileBytes(*path);
     if (!file.ok()) {
         std::string message = "Can't open file: " + *path;
@@ -104,13 +107,18 @@ bool ReloadDocumentFile(AppContext& ctx, DocumentView& view) {
     // The program's undo copy was of the text now gone.
     view.document().undo.reset();
     view.document().modified = false;
+    RecordFileOnDisk(view, stamp);
     if (ctx.activeDocument() == &view) OnDocumentActivated(ctx, view);
     ctx.shell().setBusy(false);
     return true;
 }
 
 void OfferReloadOfChangedFiles(AppContext& ctx, const GlobalReplaceResult& result) {
-    for (DocumentView* view : WindowsShowingChangedFiles(ctx.shell().documentWindows(), result)) {
+    const std::vector<DocumentView*> showing = WindowsShowingChangedFiles(ctx.shell().documentWindows(), result);
+    // These writes were the program's own and are asked about here, not
+    // reported again as another program's change.
+    for (DocumentView* view : showing) RecordFileOnDisk(*view);
+    for (DocumentView* view : showing) {
         if (ctx.messages().show(ReloadQuestion(*view)) == MessageAnswer::Yes && ReloadDocumentFile(ctx, *view)) continue;
         view->document().modified = true;
     }

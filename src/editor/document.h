@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/text_encoding.h"
+#include "platform/file_stamp.h"
 
 namespace quillane {
 
@@ -32,6 +33,13 @@ struct Document {
     // The program keeps one undo snapshot: it is here when it was taken in
     // this document, and a snapshot taken elsewhere drops it.
     std::optional<UndoSnapshot> undo;
+    // The file as this window last read or wrote it: a file that no longer
+    // matches was changed, replaced or deleted by another program since.
+    std::optional<FileStamp> diskStamp;
+    // The state of the file the user was last told about, so that one change
+    // is reported once; none told yet when `changeTold` is false.
+    bool changeTold = false;
+    std::optional<FileStamp> toldStamp;
 };
 
 // "Untitled:N", the caption of a document without a file in slot N.

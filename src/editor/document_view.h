@@ -22,8 +22,10 @@ public:
         document().caption = caption;
         showCaption(caption);
     }
-    // The document is now the file at `path`, and its caption says so.
+    // The document is now the file at `path`, and its caption says so. What
+    // was noted of the old file on the disk says nothing of the new one.
     void setPath(const std::string& path) {
+        if (document().path != path) document().diskStamp.reset();
         document().path = path;
         setCaption(path);
     }
@@ -39,6 +41,10 @@ public:
     // Menu items by name; unknown names are ignored.
     virtual void setMenuItemVisible(const std::string& name, bool visible) = 0;
     virtual bool menuItemVisible(const std::string& name) const = 0;
+
+    // The document's file was just read or written by this program (or its
+    // path changed): a window that watches the file watches it afresh.
+    virtual void fileRecorded() {}
 
 protected:
     virtual void showCaption(const std::string& caption) = 0;

@@ -24,6 +24,9 @@ struct EditorState {
     // EditTagMode: the next InsertTag replaces the selected tag with the open
     // text. One-shot: InsertTag and the closing of any tag dialog clear it.
     bool editTagMode = false;
+    // While set, the program itself is writing files that windows may show
+    // (Global Replace): their changes are not another program's.
+    bool writingFiles = false;
 
     // FindWhat, MatchCase, SearchDirection and the rest of the search state.
     FindState search;

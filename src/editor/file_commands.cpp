@@ -7,11 +7,13 @@
 
 #include "context/app_context.h"
 #include "editor/document_file.h"
+#include "editor/disk_changes.h"
 #include "editor/document_lifecycle.h"
 #include "editor/file_bytes.h"
 #include "editor/recovery_commands.h"
 #include "editor/tag_colouring.h"
 #include "editor/text_encoding.h"
+#include "platform/file_stamp.h"
 #include "text/no_case.h"
 
 namespace quillane {
@@ -48,6 +50,7 @@ void AfterOpenCancelled(AppContext& ctx) {
 // Steps shared by both kinds of open: the file is read first, so that a file
 // that cannot be read makes no window.
 DocumentView* OpenIntoNewWindow(AppContext& ctx, const std::string& path, bool unixLineEnds) {
+    const std::optional<FileStamp> stamp = StampOf(path);
     FileReadResult file = ReadFileBytes(path);
     if (!file.ok()) {
         // A file that is there but refused (too large, a pipe or a device)
@@ -75,6 +78,7 @@ DocumentView* OpenIntoNewWindow(AppContext& ctx, const std::string& path, bool u
         editor.setVisible(true);
     }
     view.document().modified = false;
+    if (documentPath) RecordFileOnDisk(view, stamp);
     if (unixLineEnds) editor.setEditorFont(ctx.settings.FontName, ctx.settings.FontSize, false);
     OnDocumentActivated(ctx, view);
     ctx.shell().setBusy(false);
@@ -107,6 +111,10 @@ DocumentView* OpenUnixFile(AppContext& ctx, const std::string& path) { return Op
 
 bool SaveDocument(AppContext& ctx, DocumentView& view, const std::string& path) {
     EditorControl& editor = view.editor();
+    if (!MayOverwriteFile(ctx, view, path)) {
+        editor.setFocus();
+        return false;
+    }
     ctx.shell().setBusy(true);
     FileWriteResult result = WriteDocumentFile(path, editor.textView(), view.document().encoding);
     ctx.shell().setBusy(false);
@@ -121,6 +129,7 @@ bool SaveDocument(AppContext& ctx, DocumentView& view, const std::string& path) 
         view.setPath(path);
         view.document().modified = false;
         ForgetRecoveryCopy(ctx, view.slot());
+        RecordFileOnDisk(view);
     }
     editor.setFocus();
     return result.ok();

@@ -22,7 +22,15 @@ GlobalReplaceResult GlobalReplaceCommand(AppContext& ctx, const GlobalReplaceReq
         if (finished) finished();
     };
     ctx.shell().setBusy(true);
+    // The run lets windows answer between files; the changes they may hear
+    // of are its own, and OfferReloadOfChangedFiles asks about them.
+    struct Writing {
+        bool& flag;
+        ~Writing() { flag = false; }
+    } writing{ctx.editor.writingFiles};
+    writing.flag = true;
     GlobalReplaceResult result = GlobalReplace(ctx.editor.search, request, ctx.messages(), steps);
+    writing.flag = false;
     OfferReloadOfChangedFiles(ctx, result);
     return result;
 }

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QMimeData>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "context/app_context.h"
+#include "editor/disk_changes.h"
 #include "editor/document_lifecycle.h"
 #include "editor/editor_mouse.h"
 #include "editor/file_drop.h"
@@ -77,6 +80,9 @@ DocumentWindow::DocumentWindow(AppContext& ctx, const CommandTable& commands, in
     connect(recoveryTimer_, &QTimer::timeout, this, [this] {
         if (!detached_) KeepRecoveryCopy(ctx_, *this);
     });
+    watcher_ = new QFileSystemWatcher(this);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, &DocumentWindow::onFileTouched);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &DocumentWindow::onFileTouched);
 }
 
 // The bar lives in the main window's menu area, not inside this window.
@@ -113,9 +119,40 @@ bool DocumentWindow::menuItemVisible(const std::string& name) const {
     return item && item->isVisible();
 }
 
+void DocumentWindow::fileRecorded() { watchFile(); }
+
+void DocumentWindow::watchFile() {
+    if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
+    if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
+    if (detached_ || !document_.path) return;
+    const QString path = QString::fromStdString(*document_.path);
+    if (QFileInfo::exists(path)) watcher_->addPath(path);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(folder).isDir()) watcher_->addPath(folder);
+}
+
+void DocumentWindow::onFileTouched() {
+    if (detached_ || closing_ || !document_.path) return;
+    // A notice runs an event loop: what happens meanwhile is looked at after.
+    if (checkingFile_) {
+        fileTouchedAgain_ = true;
+        return;
+    }
+    checkingFile_ = true;
+    do {
+        fileTouchedAgain_ = false;
+        // A replaced file is a new file: the watch follows the path to it.
+        const QString path = QString::fromStdString(*document_.path);
+        if (!watcher_->files().contains(path) && QFileInfo::exists(path)) watcher_->addPath(path);
+        CheckFileOnDisk(ctx_, *this);
+    } while (fileTouchedAgain_ && !detached_ && !closing_ && document_.path);
+    checkingFile_ = false;
+}
+
 void DocumentWindow::detach() {
     detached_ = true;
     recoveryTimer_->stop();
+    watcher_->disconnect(this);
     editor_->removeEventFilter(this);
     editor_->viewport()->removeEventFilter(this);
     disconnect(editor_, nullptr, this, nullptr);

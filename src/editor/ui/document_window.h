@@ -6,6 +6,7 @@
 #include "editor/document_view.h"
 #include "editor/ui/menu_builder.h"
 
+class QFileSystemWatcher;
 class QMenuBar;
 class QTimer;
 
@@ -37,6 +38,7 @@ public:
     void setRecentEntry(int index, const std::string& caption, bool visible) override;
     void setMenuItemVisible(const std::string& name, bool visible) override;
     bool menuItemVisible(const std::string& name) const override;
+    void fileRecorded() override;
 
     QsciEditorControl& editorControl() const { return *editor_; }
     // The window's menu bar; the main window takes it into its menu area.
@@ -59,6 +61,8 @@ protected:
 
 private:
     void showEditMenu(const QPoint& globalPos);
+    void watchFile();
+    void onFileTouched();
 
     AppContext& ctx_;
     int slot_;
@@ -70,6 +74,11 @@ private:
     QTimer* recoveryTimer_ = nullptr;
     bool closing_ = false;
     bool detached_ = false;
+    // The document's file and its folder: the folder tells of a file put in
+    // place by a rename, which the watch on the old file no longer sees.
+    QFileSystemWatcher* watcher_ = nullptr;
+    bool checkingFile_ = false;
+    bool fileTouchedAgain_ = false;
 };
 
 }  // namespace quillane
