@@ -35,6 +35,8 @@ struct Settings {
     std::int16_t TableColorTags = 1;
     std::int16_t WordWrap = 1;
     std::int16_t BeginnerTableWizard = 1;
+    std::int16_t LiveColorTags = 0;
+    std::int16_t AutoCloseTags = 0;
     // "Menu"
     std::string MenuSystem;
     std::string HTML3Menu = "off";

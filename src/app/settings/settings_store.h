@@ -26,6 +26,7 @@ struct SettingsPageFields {
     bool tableColorTags = true;
     bool wordWrap = true;
     bool beginnerTableWizard = true;
+    bool liveColorTags = false;
     // "Hide rarely-used HTML menu items" of the "Menu System" page, which this
     // page's OK stores as well.
     bool hideRarelyUsed = true;

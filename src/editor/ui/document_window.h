@@ -1,9 +1,11 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <string>
 
 #include "editor/document_view.h"
+#include "editor/live_colouring.h"
 #include "editor/ui/menu_builder.h"
 
 class QMenuBar;
@@ -58,6 +60,8 @@ protected:
 
 private:
     void showEditMenu(const QPoint& globalPos);
+    // Colouring as you type, when it is on, after each change of the text.
+    void colourAfterEdit();
 
     AppContext& ctx_;
     int slot_;
@@ -67,6 +71,9 @@ private:
     QPointer<QMenuBar> ownedBar_;
     bool closing_ = false;
     bool detached_ = false;
+    LiveTagColouring liveColouring_;
+    // The editor's style generation the live colouring last saw.
+    std::uint64_t colouredGeneration_ = 0;
 };
 
 }  // namespace quillane
