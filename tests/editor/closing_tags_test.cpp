@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "editor/document_lifecycle.h"
 #include "support/fakes.h"
 
 namespace quillane {
@@ -54,6 +55,7 @@ TEST(ClosingTagBeforeTest, OnlyAStartTagJustFinishedGetsAnEndTag) {
 
 struct CloseTagAfterTypingTest : ::testing::Test {
     TestApp app;
+    void SetUp() override { NewDocument(app.ctx); }
     void typed(const std::string& text) {
         app.editor().setText(text);
         app.editor().setSelStart(text.size());

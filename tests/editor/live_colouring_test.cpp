@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/document_lifecycle.h"
 #include "support/fakes.h"
 
 namespace quillane {
@@ -74,6 +75,7 @@ TEST(RestyleRangeTest, AnEditThatChangesNoColourRestylesOnlyItself) {
 
 struct LiveTagColouringTest : ::testing::Test {
     TestApp app;
+    void SetUp() override { NewDocument(app.ctx); }
     LiveTagColouring live;
 };
 
@@ -93,6 +95,7 @@ TEST_F(LiveTagColouringTest, ColoursAsColorTagsWouldButSaysNothing) {
     app.ctx.settings.TableColorTags = 0;
     const std::string text = "<TD>a</TD><A HREF=\"x>y</A>";
     app.editor().setText(text);
+    app.active()->document().modified = false;
     live.afterEdit(app.ctx, app.editor(), {0, text.size()});
     TagColouringOptions options;
     options.tableTags = false;
