@@ -37,6 +37,8 @@ struct Settings {
     std::int16_t BeginnerTableWizard = 1;
     // Recovery copies of unsaved documents.
     std::int16_t Recovery = 1;
+    std::int16_t LiveColorTags = 0;
+    std::int16_t AutoCloseTags = 0;
     // "Menu"
     std::string MenuSystem;
     std::string HTML3Menu = "off";

@@ -100,6 +100,14 @@ public:
     // Sets every byte to style 0, then applies the spans. Not an edit: no undo
     // step, no change notification.
     virtual void applyStyles(std::vector<StyleSpan> spans) = 0;
+    // Sets the bytes [from, to) to the styles of the spans (plain where none
+    // covers them) and leaves the others as they are. Not an edit either. A
+    // control that cannot style a part restyles the whole.
+    virtual void restyleRange(std::size_t from, std::size_t to, const std::vector<StyleSpan>& spans) {
+        (void)from;
+        (void)to;
+        applyStyles(spans);
+    }
     // The same with the spans of a source over the whole text as it is now.
     // A control may take them in pieces when idle, the lines on show first;
     // this one takes them all at once.

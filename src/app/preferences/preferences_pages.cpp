@@ -47,6 +47,7 @@ PreferencesFields OpenPreferences(AppContext& ctx) {
     page.colorTags = s.ColorTags == 1;
     page.quoteColorTags = s.QuoteColorTags == 1;
     page.tableColorTags = s.TableColorTags == 1;
+    page.liveColorTags = s.LiveColorTags == 1;
     page.wordWrap = s.WordWrap == 1;
     page.beginnerTableWizard = s.BeginnerTableWizard == 1;
     page.recovery = s.Recovery == 1;

@@ -64,6 +64,11 @@ std::array<std::pair<const char*, std::int16_t Settings::*>, 7> MiscSwitches() {
              {"Recovery", &Settings::Recovery}}};
 }
 
+// The "Miscellaneous" switches of editor additions, off by default.
+std::array<std::pair<const char*, std::int16_t Settings::*>, 2> OptInSwitches() {
+    return {{{"LiveColorTags", &Settings::LiveColorTags}, {"AutoCloseTags", &Settings::AutoCloseTags}}};
+}
+
 // The groups of the custom menu set besides "HTML3Menu", which is also the
 // rarely-used switch of every level.
 std::array<std::pair<const char*, std::string Settings::*>, 7> CustomMenuGroups() {
@@ -131,6 +136,8 @@ void LoadSettings(AppContext& ctx) {
     }
 
     for (const auto& [key, member] : MiscSwitches()) s.*member = SwitchValue(store.get("Miscellaneous", key, "on"));
+    // Additions to the editor, off unless asked for.
+    for (const auto& [key, member] : OptInSwitches()) s.*member = SwitchValue(store.get("Miscellaneous", key, "off"));
 
     s.MenuSystem = store.get("Menu", "MenuSystem", "");
     s.HTML3Menu = store.get("Menu", "HTML3Menu", "off");
@@ -190,6 +197,10 @@ void SaveSettings(AppContext& ctx, const SettingsPageFields& page) {
     // default, so that settings files it never changed stay as they were.
     if (!page.recovery || Holds(store, "Miscellaneous", "Recovery"))
         store.put("Miscellaneous", "Recovery", SwitchText(page.recovery));
+    // An addition left off is only written where the file already has it,
+    // so that files of users who never asked for it stay as they were.
+    if (page.liveColorTags || Holds(store, "Miscellaneous", "LiveColorTags"))
+        store.put("Miscellaneous", "LiveColorTags", SwitchText(page.liveColorTags));
 
     // The box says "hide", the key says "show".
     store.put("Menu", "HTML3Menu", SwitchText(!page.hideRarelyUsed));

@@ -27,6 +27,7 @@ struct SettingsPageFields {
     bool wordWrap = true;
     bool beginnerTableWizard = true;
     bool recovery = true;
+    bool liveColorTags = false;
     // "Hide rarely-used HTML menu items" of the "Menu System" page, which this
     // page's OK stores as well.
     bool hideRarelyUsed = true;

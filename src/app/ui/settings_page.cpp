@@ -93,9 +93,11 @@ SettingsPage::SettingsPage(AppContext& ctx, QWidget* dialog, QWidget* parent) : 
     colourOptions_->setSizePolicy(keepPlace);
     quoteColorTags_ = NewCheckBox(colourOptions_, "Check1", "Quoted items");
     tableColorTags_ = NewCheckBox(colourOptions_, "Check2", "Differentiate Table tags");
+    liveColorTags_ = NewCheckBox(colourOptions_, "chkLiveColorTags", "Color tags while typing");
     auto* frameLayout = new QVBoxLayout(colourOptions_);
     frameLayout->addWidget(quoteColorTags_);
     frameLayout->addWidget(tableColorTags_);
+    frameLayout->addWidget(liveColorTags_);
     wordWrap_ = NewCheckBox(this, "Check6", "Word Wrap");
     beginnerTableWizard_ = NewCheckBox(this, "Check7", "Use Beginner Table Wizard");
     recovery_ = NewCheckBox(this, "chkRecovery", "Keep recovery copies of unsaved changes");
@@ -137,6 +139,7 @@ void SettingsPage::setFields(const SettingsPageFields& f) {
     colorTags_->setChecked(f.colorTags);
     quoteColorTags_->setChecked(f.quoteColorTags);
     tableColorTags_->setChecked(f.tableColorTags);
+    liveColorTags_->setChecked(f.liveColorTags);
     wordWrap_->setChecked(f.wordWrap);
     beginnerTableWizard_->setChecked(f.beginnerTableWizard);
     recovery_->setChecked(f.recovery);
@@ -158,6 +161,7 @@ SettingsPageFields SettingsPage::fields() const {
     f.colorTags = colorTags_->isChecked();
     f.quoteColorTags = quoteColorTags_->isChecked();
     f.tableColorTags = tableColorTags_->isChecked();
+    f.liveColorTags = liveColorTags_->isChecked();
     f.wordWrap = wordWrap_->isChecked();
     f.beginnerTableWizard = beginnerTableWizard_->isChecked();
     f.recovery = recovery_->isChecked();

@@ -48,6 +48,7 @@ private:
     QFrame* colourOptions_;
     QCheckBox* quoteColorTags_;
     QCheckBox* tableColorTags_;
+    QCheckBox* liveColorTags_;
     QCheckBox* wordWrap_;
     QCheckBox* beginnerTableWizard_;
     QCheckBox* recovery_;

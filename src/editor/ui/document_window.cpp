@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "context/app_context.h"
+#include "editor/closing_tags.h"
 #include "editor/disk_changes.h"
 #include "editor/document_lifecycle.h"
 #include "editor/editor_mouse.h"
@@ -70,7 +71,13 @@ DocumentWindow::DocumentWindow(AppContext& ctx, const CommandTable& commands, in
     editor_->viewport()->installEventFilter(this);
     editor_->installEventFilter(this);
 
-    connect(editor_, &QsciEditorControl::textModified, this, [this] { OnDocumentTextChanged(ctx_, *this); });
+    connect(editor_, &QsciEditorControl::textModified, this, [this] {
+        OnDocumentTextChanged(ctx_, *this);
+        colourAfterEdit();
+    });
+    connect(editor_, &QsciScintillaBase::SCN_CHARADDED, this, [this](int typed) {
+        if (typed == '>') CloseTagAfterTyping(ctx_, *this);
+    });
 
     recoveryTimer_ = new QTimer(this);
     recoveryTimer_->setObjectName("recoveryTimer");
@@ -83,6 +90,14 @@ DocumentWindow::DocumentWindow(AppContext& ctx, const CommandTable& commands, in
     watcher_ = new QFileSystemWatcher(this);
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, &DocumentWindow::onFileTouched);
     connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &DocumentWindow::onFileTouched);
+}
+
+void DocumentWindow::colourAfterEdit() {
+    const ByteRangeEdited edited = editor_->takeEditedRange();
+    if (editor_->styleGeneration() != colouredGeneration_) liveColouring_.forget();
+    if (edited.any && !ctx_.editor.coloringInProgress)
+        liveColouring_.afterEdit(ctx_, *editor_, {edited.from, edited.to});
+    colouredGeneration_ = editor_->styleGeneration();
 }
 
 // The bar lives in the main window's menu area, not inside this window.

@@ -1,9 +1,11 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <string>
 
 #include "editor/document_view.h"
+#include "editor/live_colouring.h"
 #include "editor/ui/menu_builder.h"
 
 class QFileSystemWatcher;
@@ -63,6 +65,8 @@ private:
     void showEditMenu(const QPoint& globalPos);
     void watchFile();
     void onFileTouched();
+    // Colouring as you type, when it is on, after each change of the text.
+    void colourAfterEdit();
 
     AppContext& ctx_;
     int slot_;
@@ -79,6 +83,9 @@ private:
     QFileSystemWatcher* watcher_ = nullptr;
     bool checkingFile_ = false;
     bool fileTouchedAgain_ = false;
+    LiveTagColouring liveColouring_;
+    // The editor's style generation the live colouring last saw.
+    std::uint64_t colouredGeneration_ = 0;
 };
 
 }  // namespace quillane

@@ -94,6 +94,7 @@ void QsciEditorControl::onModified(int position, int type, int length) {
     if ((type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) != 0 && pending_.source && !pending_.edited)
         keepSourceText();
     if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) == 0) return;
+    if (position >= 0 && length > 0) noteEdit(std::size_t(position), (type & SC_MOD_INSERTTEXT) != 0, std::size_t(length));
     if (pending_.active && position >= 0 && length > 0) {
         const bool inserted = (type & SC_MOD_INSERTTEXT) != 0;
         shiftPendingSpans(std::size_t(position), inserted ? std::size_t(length) : 0,
@@ -111,6 +112,29 @@ void QsciEditorControl::onModified(int position, int type, int length) {
     emit textModified();
 }
 
+void QsciEditorControl::noteEdit(std::size_t position, bool inserted, std::size_t length) {
+    ByteRangeEdited& e = edited_;
+    if (inserted) {
+        if (!e.any) {
+            e = {true, position, position + length};
+            return;
+        }
+        // The range so far moves with text inserted inside or before it.
+        if (e.to >= position) e.to += length;
+        if (e.from > position) e.from += length;
+        e.from = std::min(e.from, position);
+        e.to = std::max(e.to, position + length);
+        return;
+    }
+    if (!e.any) {
+        e = {true, position, position};
+        return;
+    }
+    auto moved = [&](std::size_t pos) { return pos <= position ? pos : pos < position + length ? position : pos - length; };
+    e.from = std::min(moved(e.from), position);
+    e.to = std::max(moved(e.to), position);
+}
+
 std::size_t QsciEditorControl::byteCount() const { return static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH)); }
 
 std::string_view QsciEditorControl::textView() const {
@@ -122,6 +146,8 @@ std::string_view QsciEditorControl::textView() const {
 }
 
 void QsciEditorControl::replaceAll(std::string_view bytes) {
+    // The new text's styles are none the colouring knows of.
+    ++styleGeneration_;
     // QScintilla copies every reported insertion and deletion and turns it
     // into a QString for accessibility clients; for a whole file that costs as
     // much as the load itself. Unless a client listens, nothing is reported
@@ -143,6 +169,7 @@ void QsciEditorControl::replaceAll(std::string_view bytes) {
     if (!bytes.empty()) SendScintilla(SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.data());
     if (wrap != SC_WRAP_NONE) SendScintilla(SCI_SETWRAPMODE, wrap);
     if (quiet) SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+    edited_ = {true, 0, bytes.size()};
 }
 
 void QsciEditorControl::setText(std::string_view bytes) {
@@ -296,6 +323,7 @@ void QsciEditorControl::defineStyle(int style, const TextStyle& look) {
 }
 
 void QsciEditorControl::applyStyles(std::vector<StyleSpan> spans) {
+    ++styleGeneration_;
     pending_ = {};
     pending_.active = true;
     // Colouring gives ascending spans that do not overlap: taken as they are.
@@ -327,7 +355,24 @@ void QsciEditorControl::applyStyles(std::vector<StyleSpan> spans) {
     styleTimer_->start();
 }
 
+void QsciEditorControl::restyleRange(std::size_t from, std::size_t to, const std::vector<StyleSpan>& spans) {
+    flushPendingStyles();
+    // Painting since the edit may have had the null lexer reset the last
+    // byte up to where it styled: that byte is restyled too.
+    const std::size_t endStyled = std::size_t(std::max(0L, SendScintilla(SCI_GETENDSTYLED)));
+    styleRange(spans, from, std::max(to, std::min(endStyled, byteCount())));
+    // Everything is styled: nothing is left for the null lexer to reset.
+    SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(byteCount()), 0xffL);
+}
+
+ByteRangeEdited QsciEditorControl::takeEditedRange() {
+    const ByteRangeEdited range = edited_;
+    edited_ = {};
+    return range;
+}
+
 void QsciEditorControl::applyStyleSource(std::unique_ptr<StyleSource> source) {
+    ++styleGeneration_;
     pending_ = {};
     pending_.active = true;
     pending_.source = std::move(source);
@@ -442,11 +487,14 @@ void QsciEditorControl::reportFinishedSources() {
 }
 
 void QsciEditorControl::stylePendingRange(std::size_t from, std::size_t to) const {
+    styleRange(pending_.spans, from, to);
+}
+
+void QsciEditorControl::styleRange(const std::vector<StyleSpan>& spans, std::size_t from, std::size_t to) const {
     to = std::min(to, byteCount());
     if (from >= to) return;
     // One style byte per text byte, set in a single call: fast on megabytes.
     std::string styles(to - from, '\0');
-    const std::vector<StyleSpan>& spans = pending_.spans;
     auto first = std::lower_bound(spans.begin(), spans.end(), from,
                                   [](const StyleSpan& s, std::size_t pos) { return s.start + s.length <= pos; });
     for (auto it = first; it != spans.end() && it->start < to; ++it) {

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QTimer>
+#include <cstdint>
 #include <memory>
 #include <set>
 
@@ -21,6 +22,14 @@ namespace quillane {
 // setText() and loadText() do not report at all unless an accessibility
 // client listens (see replaceAll()). textModified() fires once per operation
 // of this class, once per undo (at its last step) and once per typed key.
+// The bytes of the text that edits since the last look replaced, in the
+// text as it is now.
+struct ByteRangeEdited {
+    bool any = false;
+    std::size_t from = 0;
+    std::size_t to = 0;
+};
+
 class QsciEditorControl : public QsciScintilla, public EditorControl {
     Q_OBJECT
 
@@ -67,6 +76,14 @@ public:
     // show at once, for the rest in the idle slices that set them. Its
     // finished() is called from the event loop once every span is set.
     void applyStyleSource(std::unique_ptr<StyleSource> source) override;
+    // Restyles [from, to) at once; what applyStyles or applyStyleSource left
+    // for idle time is set first.
+    void restyleRange(std::size_t from, std::size_t to, const std::vector<StyleSpan>& spans) override;
+    // Counts the calls of applyStyles and applyStyleSource: the styles shown
+    // were set by someone else when it changed.
+    std::uint64_t styleGeneration() const { return styleGeneration_; }
+    // The range edited since the last call, and forgets it.
+    ByteRangeEdited takeEditedRange();
     // Applies whatever styles applyStyles or applyStyleSource left for idle
     // time.
     void flushPendingStyles() const;
@@ -109,6 +126,9 @@ private:
     void reportFinishedSources();
     // Styles [from, to) from the pending spans, plain where none covers.
     void stylePendingRange(std::size_t from, std::size_t to) const;
+    // Styles [from, to) from the spans, plain where none covers.
+    void styleRange(const std::vector<StyleSpan>& spans, std::size_t from, std::size_t to) const;
+    void noteEdit(std::size_t position, bool inserted, std::size_t length);
     void styleVisibleLines() const;
     void applyPendingSlice();
     // Moves the pending spans with an edit, as the styles already set move.
@@ -159,6 +179,8 @@ private:
     // Sources done whose finished() the event loop has yet to call.
     mutable std::vector<std::unique_ptr<StyleSource>> finishedSources_;
     QTimer* styleTimer_ = nullptr;
+    std::uint64_t styleGeneration_ = 0;
+    ByteRangeEdited edited_;
 };
 
 }  // namespace quillane
