@@ -42,6 +42,8 @@ MessageRequest ChangedOnDiskQuestion(const DocumentView& view) {
     const std::string line = "[" + PathOf(view) + "] has been changed on the disk by another program.";
     MessageRequest question;
     question.buttons = MessageButtons::YesNo;
+    question.yesText = "&Reload";
+    question.noText = "&Keep mine";
     if (view.document().modified) {
         question.text = line + "\nDo you want to reload it?  The changes you have made in its window would be lost.";
         question.icon = MessageIcon::Exclamation;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,14 @@ struct UndoSnapshot {
     // Byte offsets of any size are kept: a caret left from an earlier snapshot
     // would put the restored caret somewhere unrelated.
     std::size_t caret = 0;
+};
+
+// The editor shows the full tag colouring of the text, with these options,
+// for as long as its style generation is this one.
+struct TagColoursMark {
+    std::uint64_t styleGeneration = 0;
+    bool quotedValues = true;
+    bool tableTags = true;
 };
 
 // One open document: the record its window holds (DocumentView::document()).
@@ -40,6 +49,8 @@ struct Document {
     // is reported once; none told yet when `changeTold` is false.
     bool changeTold = false;
     std::optional<FileStamp> toldStamp;
+    // Set by each full tag colouring; what colouring as you type goes on from.
+    std::optional<TagColoursMark> tagColours;
 };
 
 // "Untitled:N", the caption of a document without a file in slot N.

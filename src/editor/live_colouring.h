@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "editor/tag_colouring.h"
@@ -8,6 +10,7 @@
 namespace quillane {
 
 struct AppContext;
+class DocumentView;
 
 // A range of bytes [from, to).
 struct ByteRange {
@@ -16,31 +19,29 @@ struct ByteRange {
     friend bool operator==(const ByteRange&, const ByteRange&) = default;
 };
 
-// The bytes of the new text whose style may differ from what the editor
-// shows after an edit: the edited range (new text, as the editor left it
-// plain) and every byte whose colour the edit changed, before or after it.
-// `before` and `after` are the colourings of the text before and after the
-// edit, of oldLength and newLength bytes; `edited` is in the new text.
-ByteRange RestyleRange(const std::vector<StyleSpan>& before, std::size_t oldLength,
-                       const std::vector<StyleSpan>& after, std::size_t newLength, ByteRange edited);
-
-// Colouring as you type (LiveColorTags): after each edit, colours only what
-// the edit changed, as ColorTags would colour the whole text, but without a
-// word to the user (no missing-quote message) and without touching the
-// document's modified flag. Keeps the colouring last shown.
-class LiveTagColouring {
-public:
-    // The editor's styles came from elsewhere (ColorTags, a new page, a
-    // load): the next edit colours the whole text.
-    void forget() { known_ = false; }
-    // After an edit of `edited` (in the new text) in the editor of a document.
-    void afterEdit(AppContext& ctx, EditorControl& editor, ByteRange edited);
-
-private:
-    bool known_ = false;
-    TagColouringOptions options_;
-    std::vector<StyleSpan> spans_;
-    std::size_t length_ = 0;
+// The bytes [from, to) of the text, coloured anew.
+struct Restyle {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    std::vector<StyleSpan> spans;  // within [from, to); plain where none covers
 };
+
+// What an edit recolours. `shown(pos)` is the style the editor shows at pos:
+// the full colouring of the text before the edit, moved with it. `edited`
+// holds the new bytes. Outside the returned range every byte the editor shows
+// is already what a full colouring of the new text gives; inside, the spans
+// are that colouring. The range starts at a tag before the edit and ends
+// where the colouring after it meets the one shown again, so a keystroke
+// costs the tags around it, and an opened quote or comment what it runs on.
+Restyle RestyleAfterEdit(std::string_view text, const std::function<int(std::size_t)>& shown, ByteRange edited,
+                         const TagColouringOptions& options);
+
+// Colouring as you type (LiveColorTags), after each change of the text of
+// the view's editor; `edited` is the changed range in the new text, or none
+// when the whole text was replaced. Colours as ColorTags would, but without a
+// word to the user (no missing-quote message) and without touching the
+// document's modified flag: from the colours shown where a full colouring
+// stands (see Document::tagColours), else the whole text.
+void ColourAfterEdit(AppContext& ctx, DocumentView& view, const ByteRange* edited);
 
 }  // namespace quillane

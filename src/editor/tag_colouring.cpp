@@ -76,6 +76,13 @@ constexpr std::string_view kTablePartWords[] = {"TD", "/TD", "TH", "/TH", "TR", 
 
 }  // namespace
 
+TagColouringOptions TagColouringOptionsOf(const Settings& settings) {
+    TagColouringOptions options;
+    options.quotedValues = settings.QuoteColorTags != 0;
+    options.tableTags = settings.TableColorTags != 0;
+    return options;
+}
+
 TextStyle TagColourLook(int style) {
     for (const StyleLook& l : kLooks)
         if (l.style == style) return l.look;
@@ -241,9 +248,7 @@ void ColorTags(AppContext& ctx, DocumentView& view) {
     shell.setBusy(true);
     shell.setStatusText(StatusPanel::Help, kColouringStatus);
 
-    TagColouringOptions options;
-    options.quotedValues = ctx.settings.QuoteColorTags != 0;
-    options.tableTags = ctx.settings.TableColorTags != 0;
+    const TagColouringOptions options = TagColouringOptionsOf(ctx.settings);
     // The editor may take the spans a piece at a time while idle (the lines
     // on show first), so the run's message comes when it has gone through
     // the whole text: one message however many tags are cut short, as a page
@@ -253,6 +258,8 @@ void ColorTags(AppContext& ctx, DocumentView& view) {
         if (missingQuoteTags > 0) ctx.messages().say(kMissingQuotesMessage);
     };
     editor.applyStyleSource(std::move(scan));
+    // Colouring as you type goes on from these colours while they stand.
+    view.document().tagColours = TagColoursMark{editor.styleGeneration(), options.quotedValues, options.tableTags};
 
     shell.setBusy(false);
     editor.setSelStart(caret);

@@ -8,6 +8,7 @@
 namespace quillane {
 
 struct AppContext;
+struct Settings;
 class CommandTable;
 class DocumentView;
 
@@ -33,7 +34,10 @@ inline constexpr const char* kIdleStatus = "Press F1 for help";
 struct TagColouringOptions {
     bool quotedValues = true;  // QuoteColorTags
     bool tableTags = true;     // TableColorTags
+    friend bool operator==(const TagColouringOptions&, const TagColouringOptions&) = default;
 };
+// The options the settings give.
+TagColouringOptions TagColouringOptionsOf(const Settings& settings);
 
 struct TagColouring {
     // Ascending, non-overlapping; neighbours of one style are merged. Bytes
@@ -49,7 +53,9 @@ struct TagColouring {
 // be the same bytes at every step (see StyleSource).
 class TagColourScan : public StyleSource {
 public:
-    explicit TagColourScan(const TagColouringOptions& options) : options_(options) {}
+    // A scan may start at any position between two tags of the text.
+    explicit TagColourScan(const TagColouringOptions& options, std::size_t startAt = 0)
+        : options_(options), next_(startAt) {}
 
     bool advance(std::string_view rest, std::size_t base, std::size_t until, std::vector<StyleSpan>& out) override;
     std::size_t resumeAt() const override { return next_; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,6 +109,13 @@ public:
         (void)to;
         applyStyles(spans);
     }
+    // The style the byte at pos shows (0 for plain text): styles set by the
+    // calls above, moved with the edits since, and plain for text typed
+    // since.
+    virtual int styleAt(std::size_t pos) const = 0;
+    // Changes with each applyStyles and applyStyleSource, so that whoever set
+    // the styles last can tell whether they still stand.
+    virtual std::uint64_t styleGeneration() const = 0;
     // The same with the spans of a source over the whole text as it is now.
     // A control may take them in pieces when idle, the lines on show first;
     // this one takes them all at once.

@@ -13,6 +13,10 @@ struct MessageRequest {
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
     int defaultButton = 0;  // 0-based among the buttons, left to right
+    // Captions in place of "Yes" and "No", for a question whose answers are
+    // better named by what they do; the answers stay Yes and No.
+    std::string yesText{};
+    std::string noText{};
 };
 
 class MessageBoxes {

@@ -102,6 +102,8 @@ TEST(CheckFileOnDiskTest, AChangedFileIsReloadedOnYes) {
               std::vector<std::string>{"[" + o.page +
                                        "] has been changed on the disk by another program.\nDo you want to reload it?"});
     EXPECT_EQ(o.app.messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(o.app.messages.shown[0].yesText, "&Reload");
+    EXPECT_EQ(o.app.messages.shown[0].noText, "&Keep mine");
     EXPECT_EQ(o.app.editor().text(), "<I>theirs</I>");
     EXPECT_FALSE(o.view->document().modified);
     EXPECT_EQ(ChangeOnDisk(*o.view), DiskChange::None);

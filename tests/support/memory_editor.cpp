@@ -80,4 +80,10 @@ void MemoryEditor::selectAll() {
     selLength_ = text_.size();
 }
 
+int MemoryEditor::styleAt(std::size_t pos) const {
+    for (const StyleSpan& span : appliedSpans)
+        if (pos >= span.start && pos < span.start + span.length) return span.style;
+    return 0;
+}
+
 }  // namespace quillane::testing

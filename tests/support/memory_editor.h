@@ -40,7 +40,13 @@ public:
     void selectAll() override;
 
     void defineStyle(int style, const TextStyle& look) override { styles[style] = look; }
-    void applyStyles(std::vector<StyleSpan> spans) override { appliedSpans = std::move(spans); }
+    void applyStyles(std::vector<StyleSpan> spans) override {
+        appliedSpans = std::move(spans);
+        ++styleGeneration_;
+    }
+    // The styles of the last applyStyles; they do not move with edits.
+    int styleAt(std::size_t pos) const override;
+    std::uint64_t styleGeneration() const override { return styleGeneration_; }
 
     // Called after every change of the text, like the control's change signal.
     std::function<void()> onTextChanged;
@@ -63,6 +69,7 @@ private:
     int rightMargin_ = 0;
     bool visible_ = true;
     std::vector<std::string> undo_;
+    std::uint64_t styleGeneration_ = 0;
     int undoGroup_ = 0;
     bool groupRecorded_ = false;
 };

@@ -19,6 +19,7 @@
 #include "editor/document_lifecycle.h"
 #include "editor/editor_mouse.h"
 #include "editor/file_drop.h"
+#include "editor/live_colouring.h"
 #include "editor/find_replace.h"
 #include "editor/menu_tree.h"
 #include "editor/recovery_commands.h"
@@ -94,10 +95,10 @@ DocumentWindow::DocumentWindow(AppContext& ctx, const CommandTable& commands, in
 
 void DocumentWindow::colourAfterEdit() {
     const ByteRangeEdited edited = editor_->takeEditedRange();
-    if (editor_->styleGeneration() != colouredGeneration_) liveColouring_.forget();
-    if (edited.any && !ctx_.editor.coloringInProgress)
-        liveColouring_.afterEdit(ctx_, *editor_, {edited.from, edited.to});
-    colouredGeneration_ = editor_->styleGeneration();
+    if (ctx_.editor.coloringInProgress) return;
+    // A text replaced as a whole reports no range.
+    const ByteRange range{edited.from, edited.to};
+    ColourAfterEdit(ctx_, *this, edited.any ? &range : nullptr);
 }
 
 // The bar lives in the main window's menu area, not inside this window.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "editor/document_view.h"
-#include "editor/live_colouring.h"
 #include "editor/ui/menu_builder.h"
 
 class QFileSystemWatcher;
@@ -83,9 +82,6 @@ private:
     QFileSystemWatcher* watcher_ = nullptr;
     bool checkingFile_ = false;
     bool fileTouchedAgain_ = false;
-    LiveTagColouring liveColouring_;
-    // The editor's style generation the live colouring last saw.
-    std::uint64_t colouredGeneration_ = 0;
 };
 
 }  // namespace quillane

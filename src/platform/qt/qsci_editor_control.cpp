@@ -95,6 +95,8 @@ void QsciEditorControl::onModified(int position, int type, int length) {
         keepSourceText();
     if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) == 0) return;
     if (position >= 0 && length > 0) noteEdit(std::size_t(position), (type & SC_MOD_INSERTTEXT) != 0, std::size_t(length));
+    // Scintilla has just marked the text from the edit on as unstyled.
+    keepNullLexerOut();
     if (pending_.active && position >= 0 && length > 0) {
         const bool inserted = (type & SC_MOD_INSERTTEXT) != 0;
         shiftPendingSpans(std::size_t(position), inserted ? std::size_t(length) : 0,
@@ -110,6 +112,10 @@ void QsciEditorControl::onModified(int position, int type, int length) {
     // An undo or redo of a grouped edit reports each step: tell once, at the last.
     if ((type & SC_MULTISTEPUNDOREDO) != 0 && (type & SC_LASTSTEPINUNDOREDO) == 0) return;
     emit textModified();
+}
+
+void QsciEditorControl::keepNullLexerOut() const {
+    SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(byteCount()), 0xffL);
 }
 
 void QsciEditorControl::noteEdit(std::size_t position, bool inserted, std::size_t length) {
@@ -357,12 +363,7 @@ void QsciEditorControl::applyStyles(std::vector<StyleSpan> spans) {
 
 void QsciEditorControl::restyleRange(std::size_t from, std::size_t to, const std::vector<StyleSpan>& spans) {
     flushPendingStyles();
-    // Painting since the edit may have had the null lexer reset the last
-    // byte up to where it styled: that byte is restyled too.
-    const std::size_t endStyled = std::size_t(std::max(0L, SendScintilla(SCI_GETENDSTYLED)));
-    styleRange(spans, from, std::max(to, std::min(endStyled, byteCount())));
-    // Everything is styled: nothing is left for the null lexer to reset.
-    SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(byteCount()), 0xffL);
+    styleRange(spans, from, to);
 }
 
 ByteRangeEdited QsciEditorControl::takeEditedRange() {
@@ -514,6 +515,7 @@ void QsciEditorControl::styleRange(const std::vector<StyleSpan>& spans, std::siz
     }
     SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(from), 0xffL);
     SendScintilla(SCI_SETSTYLINGEX, uintptr_t(styles.size()), styles.data());
+    keepNullLexerOut();
 }
 
 void QsciEditorControl::styleVisibleLines() const {

@@ -81,7 +81,7 @@ public:
     void restyleRange(std::size_t from, std::size_t to, const std::vector<StyleSpan>& spans) override;
     // Counts the calls of applyStyles and applyStyleSource: the styles shown
     // were set by someone else when it changed.
-    std::uint64_t styleGeneration() const { return styleGeneration_; }
+    std::uint64_t styleGeneration() const override { return styleGeneration_; }
     // The range edited since the last call, and forgets it.
     ByteRangeEdited takeEditedRange();
     // Applies whatever styles applyStyles or applyStyleSource left for idle
@@ -89,7 +89,7 @@ public:
     void flushPendingStyles() const;
     bool stylesPending() const { return pending_.active; }
     // The style applyStyles gave the byte at pos (0 for plain text).
-    int styleAt(std::size_t pos) const;
+    int styleAt(std::size_t pos) const override;
 
     // Removes every editor key binding (key or alternate key) equal to one of
     // the sequences, so that menu shortcuts with those keys reach the menu.
@@ -129,6 +129,10 @@ private:
     // Styles [from, to) from the spans, plain where none covers.
     void styleRange(const std::vector<StyleSpan>& spans, std::size_t from, std::size_t to) const;
     void noteEdit(std::size_t position, bool inserted, std::size_t length);
+    // The styles are this control's alone: Scintilla's null lexer would set
+    // the last byte of any text it takes for unstyled to plain when it is
+    // painted, so no byte is left for it to take.
+    void keepNullLexerOut() const;
     void styleVisibleLines() const;
     void applyPendingSlice();
     // Moves the pending spans with an edit, as the styles already set move.

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_message_boxes.h"
 
+#include <QAbstractButton>
 #include <vector>
 
 namespace quillane {
@@ -38,6 +39,10 @@ void QtMessageBoxes::configure(QMessageBox& box, const MessageRequest& request) 
     QMessageBox::StandardButtons set;
     for (QMessageBox::StandardButton b : order) set |= b;
     box.setStandardButtons(set);
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes); yes && !request.yesText.empty())
+        yes->setText(QString::fromStdString(request.yesText));
+    if (QAbstractButton* no = box.button(QMessageBox::No); no && !request.noText.empty())
+        no->setText(QString::fromStdString(request.noText));
     const std::size_t chosen = request.defaultButton >= 0 ? std::size_t(request.defaultButton) : 0;
     box.setDefaultButton(order[chosen < order.size() ? chosen : 0]);
     // Escape answers Cancel where there is one, else the last button (No, Ok).

@@ -17,6 +17,7 @@
 #include "app/settings/file_settings_backend.h"
 #include "app/shell_operations.h"
 #include "editor/document_lifecycle.h"
+#include "editor/tag_colouring.h"
 #include "support/ui_test_app.h"
 
 using namespace quillane;
@@ -141,6 +142,27 @@ private slots:
         });
         QVERIFY(app.fileBytes().contains("Recovery=off\r\n"));
         QCOMPARE(app.ctx.settings.Recovery, std::int16_t(0));
+    }
+
+    // Colouring as you type starts cleared; ticked, it is stored and what is
+    // typed next is coloured at once, without F2.
+    void liveColourBoxColoursWhatIsTypedNext() {
+        PrefsApp app;
+        app.openPreferences([&](QWidget* d) {
+            QVERIFY(!Find<QCheckBox>(d, "chkLiveColorTags")->isChecked());
+            QVERIFY(Tick(d, "chkLiveColorTags", true));
+            QVERIFY(Click(d, "Command3"));
+        });
+        QVERIFY(app.fileBytes().contains("LiveColorTags=on\r\n"));
+        QsciEditorControl& ed = app.active()->editorControl();
+        ed.setText("");
+        QVERIFY(ClickInto(&ed));
+        QVERIFY(TypeInFocus("<B>x"));
+        QCOMPARE(ed.textView(), std::string_view("<B>x"));
+        QCOMPARE(ed.styleAt(0), int(kTagStyle));
+        QCOMPARE(ed.styleAt(2), int(kTagStyle));
+        QCOMPARE(ed.styleAt(3), int(kPlainTextStyle));
+        QVERIFY(app.messages.shown.empty());
     }
 
     // Page 1: a font from the list (the first one), a size, the Browser #1

@@ -115,6 +115,17 @@ private slots:
         QTEST(int(box.icon()), "expectedIcon");
     }
 
+    // A question that names its answers shows those names on Yes and No.
+    void namedAnswersCaptionTheButtons() {
+        QMessageBox box;
+        MessageRequest request{.title = {}, .text = "changed", .buttons = MessageButtons::YesNo};
+        request.yesText = "&Reload";
+        request.noText = "&Keep mine";
+        QtMessageBoxes::configure(box, request);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QString("&Reload"));
+        QCOMPARE(box.button(QMessageBox::No)->text(), QString("&Keep mine"));
+    }
+
     void messageAnswers() {
         struct Row {
             QMessageBox::StandardButton button;

@@ -1,0 +1,122 @@
+// 1,000 letters typed at scattered places of a 5 MB page in the real window,
+// each at a caret put somewhere else, with colouring as you type on, against
+// the same typing with it off. A key is timed from its press being posted to
+// the focused editor until the event loop has handled it and repainted: what
+// the user waits for before the next key shows.
+//
+// The page is opened afresh for each run, coloured as opening colours it, and
+// left until its colours are all set. The sides alternate and the best run of
+// each counts. Prints "typing_5mb_live_colour: <ratio>" on stdout; the
+// timings, with the slowest key of each side, go to stderr.
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "editor/file_commands.h"
+#include "editor/tag_colouring.h"
+#include "window_app.h"
+
+using namespace quillane;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::size_t kPageBytes = 5u * 1024 * 1024;
+constexpr int kKeys = 1000;
+constexpr int kRuns = 3;
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "typing_5mb_live_colour: %s\n", what);
+    std::exit(1);
+}
+
+double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+struct Typing {
+    double total = 0;  // ms, every key
+    double worst = 0;  // ms, the slowest key
+};
+
+// The places typed at: spread over the page, in no order.
+std::vector<std::size_t> Places(std::size_t length) {
+    std::vector<std::size_t> places;
+    std::uint32_t seed = 2026;
+    for (int k = 0; k < kKeys; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        places.push_back(std::size_t(seed >> 4) % length);
+    }
+    return places;
+}
+
+Typing TypeInto(bench::WindowApp& app, const std::string& path, bool live) {
+    app.ctx.settings.LiveColorTags = live ? 1 : 0;
+    if (!OpenDocumentFile(app.ctx, path)) Fail("the page did not open");
+    QsciEditorControl& editor = app.window.activeForm()->editorControl();
+    if (!bench::ProcessEventsUntil([&] { return !editor.stylesPending(); })) Fail("the page's colours never settled");
+    if (QApplication::focusWidget() != &editor) Fail("the opened page's editor lacks the keyboard focus");
+
+    Typing typing;
+    int modified = 0;
+    auto connection = QObject::connect(&editor, &QsciEditorControl::textModified, [&] { ++modified; });
+    for (std::size_t place : Places(editor.length())) {
+        // Between two bytes of one character would split it; a letter goes
+        // before the next character instead.
+        while (place < editor.length() && (static_cast<unsigned char>(editor.textView()[place]) & 0xC0) == 0x80)
+            ++place;
+        editor.setSelStart(place);
+        QCoreApplication::processEvents();
+        const int before = modified;
+        const Clock::time_point start = Clock::now();
+        if (!bench::PostKeyToFocus('q')) Fail("no widget has the keyboard focus");
+        if (!bench::ProcessEventsUntil([&] { return modified > before; })) Fail("the key never reached the editor");
+        QCoreApplication::processEvents();
+        const double ms = Millis(Clock::now() - start);
+        typing.total += ms;
+        typing.worst = std::max(typing.worst, ms);
+    }
+    QObject::disconnect(connection);
+    if (live) {
+        // What was typed shows the colours Refresh Tag Colors gives.
+        std::vector<int> expected(editor.length(), kPlainTextStyle);
+        for (const StyleSpan& span : ComputeTagColours(editor.textView(), {}).spans)
+            std::fill_n(expected.begin() + long(span.start), span.length, span.style);
+        for (std::size_t pos = 0; pos < expected.size(); ++pos)
+            if (editor.styleAt(pos) != expected[pos]) Fail("typing live left a byte in another colour than F2 gives");
+    }
+    app.closeActive();
+    return typing;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::UseOffscreenByDefault();
+    QApplication qapp(argc, argv);
+    bench::BenchFolder folder;
+    const std::string path = folder.file("page.htm");
+    if (folder.path.empty() || !bench::WriteBytes(path, bench::MakeTablePage(kPageBytes))) Fail("cannot write the page");
+
+    bench::WindowApp app(folder.path);
+    if (!bench::Activate(app.window)) Fail("the main window did not become active");
+    if (app.ctx.settings.ColorTags != 1) Fail("not the default settings");
+
+    Typing off{1e30, 0};
+    Typing on{1e30, 0};
+    for (int run = 0; run < kRuns; ++run) {
+        for (bool live : {run % 2 == 0, run % 2 != 0}) {
+            const Typing t = TypeInto(app, path, live);
+            Typing& best = live ? on : off;
+            best.total = std::min(best.total, t.total);
+            best.worst = std::max(best.worst, t.worst);
+        }
+    }
+    std::fprintf(stderr, "%d keys in a %zu-byte page: live colouring off %.1f ms (slowest key %.2f ms), on %.1f ms "
+                 "(slowest key %.2f ms)\n", kKeys, kPageBytes, off.total, off.worst, on.total, on.worst);
+    std::printf("typing_5mb_live_colour: %.3f\n", on.total / off.total);
+    return 0;
+}
