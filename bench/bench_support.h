@@ -66,6 +66,10 @@ struct OneDocumentShell : Shell {
     int screenHeightTwips() const override { return 11520; }
     std::vector<TwipsRect> screenAreasTwips() const override { return {{0, 0, 15360, 11520}}; }
     std::string programFolder() const override { return "./"; }
+    void showSiteManager() override {}
+    StartScreenAnswer showStartScreen() override { return {}; }
+    bool showDailyTip(const std::string&) override { return false; }
+    void showPageWizard() override {}
 
 private:
     DocumentView& view_;

@@ -7,8 +7,11 @@
 // The page is opened afresh for each run, coloured as opening colours it, and
 // left until its colours are all set. The sides alternate and the best run of
 // each counts. Prints "typing_5mb_live_colour: <ratio>" on stdout; the
-// timings, with the slowest key of each side, go to stderr.
+// timings go to stderr: the slowest key of each side, and for comparison
+// the same keys in a bare QScintilla editor, whose own work for a key grows
+// with the key's distance from the start of the page.
 #include <QApplication>
+#include <Qsci/qsciscintilla.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -38,8 +41,8 @@ constexpr int kRuns = 3;
 double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 struct Typing {
-    double total = 0;  // ms, every key
-    double worst = 0;  // ms, the slowest key
+    double total = 0;             // ms, every key
+    std::vector<double> perKey;  // ms, each key
 };
 
 // The places typed at: spread over the page, in no order.
@@ -77,7 +80,7 @@ Typing TypeInto(bench::WindowApp& app, const std::string& path, bool live) {
         QCoreApplication::processEvents();
         const double ms = Millis(Clock::now() - start);
         typing.total += ms;
-        typing.worst = std::max(typing.worst, ms);
+        typing.perKey.push_back(ms);
     }
     QObject::disconnect(connection);
     if (live) {
@@ -89,6 +92,36 @@ Typing TypeInto(bench::WindowApp& app, const std::string& path, bool live) {
             if (editor.styleAt(pos) != expected[pos]) Fail("typing live left a byte in another colour than F2 gives");
     }
     app.closeActive();
+    return typing;
+}
+
+// The same keys at the same places in a bare QScintilla editor holding the
+// page: what the editor component itself spends on a key.
+Typing TypeIntoBareEditor(const std::string& page, QSize size) {
+    QsciScintilla editor;
+    editor.setUtf8(true);
+    editor.resize(size);
+    editor.show();
+    if (!bench::Activate(editor)) Fail("the bare editor did not become active");
+    editor.setFocus();
+    editor.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, uintptr_t(page.size()), page.data());
+    QCoreApplication::processEvents();
+    int modified = 0;
+    QObject::connect(&editor, &QsciScintilla::textChanged, [&] { ++modified; });
+    Typing typing;
+    for (std::size_t place : Places(page.size())) {
+        while (place < page.size() && (static_cast<unsigned char>(page[place]) & 0xC0) == 0x80) ++place;
+        editor.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(place));
+        QCoreApplication::processEvents();
+        const int before = modified;
+        const Clock::time_point start = Clock::now();
+        if (!bench::PostKeyToFocus('q')) Fail("the bare editor lost the focus");
+        if (!bench::ProcessEventsUntil([&] { return modified > before; })) Fail("the key never reached the bare editor");
+        QCoreApplication::processEvents();
+        const double ms = Millis(Clock::now() - start);
+        typing.total += ms;
+        typing.perKey.push_back(ms);
+    }
     return typing;
 }
 
@@ -105,18 +138,24 @@ int main(int argc, char** argv) {
     if (!bench::Activate(app.window)) Fail("the main window did not become active");
     if (app.ctx.settings.ColorTags != 1) Fail("not the default settings");
 
-    Typing off{1e30, 0};
-    Typing on{1e30, 0};
+    // Per side: the best total, and each key's best time over the runs.
+    Typing off{1e30, std::vector<double>(kKeys, 1e30)};
+    Typing on{1e30, std::vector<double>(kKeys, 1e30)};
     for (int run = 0; run < kRuns; ++run) {
         for (bool live : {run % 2 == 0, run % 2 != 0}) {
             const Typing t = TypeInto(app, path, live);
             Typing& best = live ? on : off;
             best.total = std::min(best.total, t.total);
-            best.worst = std::max(best.worst, t.worst);
+            for (int k = 0; k < kKeys; ++k) best.perKey[k] = std::min(best.perKey[k], t.perKey[k]);
         }
     }
-    std::fprintf(stderr, "%d keys in a %zu-byte page: live colouring off %.1f ms (slowest key %.2f ms), on %.1f ms "
-                 "(slowest key %.2f ms)\n", kKeys, kPageBytes, off.total, off.worst, on.total, on.worst);
+    const Typing bare = TypeIntoBareEditor(bench::MakeTablePage(kPageBytes),
+                                           app.window.activeForm() ? app.window.activeForm()->size() : QSize(800, 600));
+    auto slowest = [](const Typing& t) { return *std::max_element(t.perKey.begin(), t.perKey.end()); };
+    std::fprintf(stderr,
+                 "%d keys in a %zu-byte page: live colouring off %.1f ms (slowest key %.2f ms), on %.1f ms (slowest "
+                 "key %.2f ms); a bare editor component given the same keys: %.1f ms (slowest key %.2f ms)\n",
+                 kKeys, kPageBytes, off.total, slowest(off), on.total, slowest(on), bare.total, slowest(bare));
     std::printf("typing_5mb_live_colour: %.3f\n", on.total / off.total);
     return 0;
 }

@@ -60,8 +60,8 @@ Restyle RestyleAfterEdit(std::string_view text, const ShownStyle& shown, ByteRan
     // every later one: a "-->" the edit makes turns the first of them into a
     // comment, however far before the edit. That one lies after the last
     // "-->" before the edit.
-    const std::size_t made = text.find("-->", edited.from >= 2 ? edited.from - 2 : 0);
-    if (made != npos && made < edited.to) {
+    const std::size_t near = edited.from >= 2 ? edited.from - 2 : 0;
+    if (text.substr(near, edited.to + 2 - near).find("-->") != npos) {
         const std::size_t lastEnd = edited.from >= 3 ? text.rfind("-->", edited.from - 3) : npos;
         const std::size_t open = text.find("<!--", lastEnd == npos ? 0 : lastEnd + 1);
         if (open < edited.from) from = std::min(from, TokenStartBefore(text, shown, open + 1));
