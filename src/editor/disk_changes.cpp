@@ -5,6 +5,7 @@
 #include "context/app_context.h"
 #include "editor/changed_file_reload.h"
 #include "editor/document_view.h"
+#include "editor/recovery_commands.h"
 #include "platform/file_stamp.h"
 
 namespace quillane {
@@ -81,11 +82,14 @@ void CheckFileOnDisk(AppContext& ctx, DocumentView& view) {
     document.toldStamp = now;
     if (change == DiskChange::Deleted) {
         ctx.messages().show(DeletedFromDiskNotice(view));
-        document.modified = true;
+    } else if (ctx.messages().show(ChangedOnDiskQuestion(view)) == MessageAnswer::Yes &&
+               ReloadDocumentFile(ctx, view)) {
         return;
     }
-    if (ctx.messages().show(ChangedOnDiskQuestion(view)) == MessageAnswer::Yes && ReloadDocumentFile(ctx, view)) return;
+    // The window's text is now the only copy of itself: it counts as an
+    // unsaved change, and as one it is kept for recovery at once.
     document.modified = true;
+    KeepRecoveryCopy(ctx, view);
 }
 
 bool MayOverwriteFile(AppContext& ctx, const DocumentView& view, const std::string& path) {

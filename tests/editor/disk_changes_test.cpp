@@ -133,6 +133,24 @@ TEST(CheckFileOnDiskTest, NoKeepsTheTextAndTellsOfThatChangeOnce) {
     EXPECT_EQ(o.app.editor().text(), "<B>mine</B>");
 }
 
+// Kept or left without its file, the window's text is the only copy of it:
+// it gets a recovery copy at once, not at the next keystroke.
+TEST(CheckFileOnDiskTest, TextKeptAgainstTheDiskGetsARecoveryCopyAtOnce) {
+    for (const bool deleted : {false, true}) {
+        Opened o;
+        ASSERT_TRUE(o.view);
+        ASSERT_TRUE(o.app.ctx.editor.recovery.open(o.dir.folder() + "recovery/"));
+        if (deleted) {
+            std::filesystem::remove(o.page);
+        } else {
+            o.dir.write("page.htm", "<I>theirs</I>");
+            o.app.messages.answers = {MessageAnswer::No};
+        }
+        CheckFileOnDisk(o.app.ctx, *o.view);
+        EXPECT_TRUE(o.app.ctx.editor.recovery.holds(o.view->slot())) << (deleted ? "deleted" : "kept");
+    }
+}
+
 TEST(CheckFileOnDiskTest, ADeletedFileLeavesItsTextModifiedAndIsToldOnce) {
     Opened o;
     ASSERT_TRUE(o.view);
