@@ -7,8 +7,6 @@
 // The sides alternate, each is timed several times and the best run of each
 // counts. Prints "recovery_write_5mb: <ratio>" on stdout; the timings go to
 // stderr.
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +18,7 @@
 #include "editor/file_bytes.h"
 #include "editor/recovery_copy.h"
 #include "editor/recovery_folder.h"
+#include "plain_write.h"
 
 using namespace quillane;
 using bench::core::Seconds;
@@ -34,21 +33,8 @@ constexpr int kRuns = 9;
     std::exit(1);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n <= 0) return false;
-        bytes.remove_prefix(std::size_t(n));
-    }
-    return true;
-}
-
 void PlainWrite(const std::string& target, std::string_view bytes) {
-    const std::string temp = target + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0) Fail("cannot write plainly");
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), target.c_str()) != 0) Fail("cannot write plainly");
+    if (!bench::PlainAtomicWrite(target, bytes, 0600)) Fail("cannot write plainly");
 }
 
 std::string Page() {

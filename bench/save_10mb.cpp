@@ -5,8 +5,6 @@
 //
 // The sides alternate, each is timed several times and the best run of each
 // counts. Prints "save_10mb: <ratio>" on stdout; the timings go to stderr.
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +16,7 @@
 #include "bench_support.h"
 #include "editor/file_commands.h"
 #include "window_app.h"
+#include "plain_write.h"
 
 using namespace quillane;
 
@@ -31,22 +30,8 @@ constexpr int kRuns = 7;
     std::exit(1);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n <= 0) return false;
-        bytes.remove_prefix(std::size_t(n));
-    }
-    return true;
-}
-
-// Write, flush to the disk, rename over the target.
 void PlainSave(const std::string& target, std::string_view bytes) {
-    const std::string temp = target + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) Fail("cannot write plainly");
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), target.c_str()) != 0) Fail("cannot write plainly");
+    if (!bench::PlainAtomicWrite(target, bytes, 0644)) Fail("cannot write plainly");
 }
 
 std::string ReadAll(const std::string& path) {
