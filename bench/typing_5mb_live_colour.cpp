@@ -16,7 +16,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench_support.h"
@@ -41,8 +43,8 @@ constexpr int kRuns = 3;
 double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 struct Typing {
-    double total = 0;             // ms, every key
-    std::vector<double> perKey;  // ms, each key
+    double total = 0;    // ms, every key
+    double slowest = 0;  // ms, the slowest key
 };
 
 // The places typed at: spread over the page, in no order.
@@ -56,6 +58,31 @@ std::vector<std::size_t> Places(std::size_t length) {
     return places;
 }
 
+// One letter typed at each place into the focused editor, the caret put
+// there first by `caretTo`. A key is timed until the editor has taken it
+// (`changes` counts its changes) and the event loop has painted.
+Typing TypeKeys(const std::function<std::string_view()>& textNow, const std::function<void(std::size_t)>& caretTo,
+                const int& changes) {
+    Typing typing;
+    for (std::size_t place : Places(textNow().size())) {
+        // Between two bytes of one character would split it; a letter goes
+        // before the next character instead.
+        const std::string_view text = textNow();
+        while (place < text.size() && (static_cast<unsigned char>(text[place]) & 0xC0) == 0x80) ++place;
+        caretTo(place);
+        QCoreApplication::processEvents();
+        const int before = changes;
+        const Clock::time_point start = Clock::now();
+        if (!bench::PostKeyToFocus('q')) Fail("no widget has the keyboard focus");
+        if (!bench::ProcessEventsUntil([&] { return changes > before; })) Fail("the key never reached the editor");
+        QCoreApplication::processEvents();
+        const double ms = Millis(Clock::now() - start);
+        typing.total += ms;
+        typing.slowest = std::max(typing.slowest, ms);
+    }
+    return typing;
+}
+
 Typing TypeInto(bench::WindowApp& app, const std::string& path, bool live) {
     app.ctx.settings.LiveColorTags = live ? 1 : 0;
     if (!OpenDocumentFile(app.ctx, path)) Fail("the page did not open");
@@ -63,25 +90,10 @@ Typing TypeInto(bench::WindowApp& app, const std::string& path, bool live) {
     if (!bench::ProcessEventsUntil([&] { return !editor.stylesPending(); })) Fail("the page's colours never settled");
     if (QApplication::focusWidget() != &editor) Fail("the opened page's editor lacks the keyboard focus");
 
-    Typing typing;
-    int modified = 0;
-    auto connection = QObject::connect(&editor, &QsciEditorControl::textModified, [&] { ++modified; });
-    for (std::size_t place : Places(editor.length())) {
-        // Between two bytes of one character would split it; a letter goes
-        // before the next character instead.
-        while (place < editor.length() && (static_cast<unsigned char>(editor.textView()[place]) & 0xC0) == 0x80)
-            ++place;
-        editor.setSelStart(place);
-        QCoreApplication::processEvents();
-        const int before = modified;
-        const Clock::time_point start = Clock::now();
-        if (!bench::PostKeyToFocus('q')) Fail("no widget has the keyboard focus");
-        if (!bench::ProcessEventsUntil([&] { return modified > before; })) Fail("the key never reached the editor");
-        QCoreApplication::processEvents();
-        const double ms = Millis(Clock::now() - start);
-        typing.total += ms;
-        typing.perKey.push_back(ms);
-    }
+    int changes = 0;
+    auto connection = QObject::connect(&editor, &QsciEditorControl::textModified, [&] { ++changes; });
+    const Typing typing = TypeKeys([&] { return editor.textView(); }, [&](std::size_t at) { editor.setSelStart(at); },
+                                   changes);
     QObject::disconnect(connection);
     if (live) {
         // What was typed shows the colours Refresh Tag Colors gives.
@@ -106,23 +118,17 @@ Typing TypeIntoBareEditor(const std::string& page, QSize size) {
     editor.setFocus();
     editor.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, uintptr_t(page.size()), page.data());
     QCoreApplication::processEvents();
-    int modified = 0;
-    QObject::connect(&editor, &QsciScintilla::textChanged, [&] { ++modified; });
-    Typing typing;
-    for (std::size_t place : Places(page.size())) {
-        while (place < page.size() && (static_cast<unsigned char>(page[place]) & 0xC0) == 0x80) ++place;
-        editor.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(place));
-        QCoreApplication::processEvents();
-        const int before = modified;
-        const Clock::time_point start = Clock::now();
-        if (!bench::PostKeyToFocus('q')) Fail("the bare editor lost the focus");
-        if (!bench::ProcessEventsUntil([&] { return modified > before; })) Fail("the key never reached the bare editor");
-        QCoreApplication::processEvents();
-        const double ms = Millis(Clock::now() - start);
-        typing.total += ms;
-        typing.perKey.push_back(ms);
-    }
-    return typing;
+    int changes = 0;
+    QObject::connect(&editor, &QsciScintilla::textChanged, [&] { ++changes; });
+    auto textNow = [&] {
+        const auto* bytes = static_cast<const char*>(editor.SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+        return std::string_view(bytes, std::size_t(editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH)));
+    };
+    return TypeKeys(textNow,
+                    [&](std::size_t at) {
+                        editor.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(at));
+                    },
+                    changes);
 }
 
 }  // namespace
@@ -138,24 +144,23 @@ int main(int argc, char** argv) {
     if (!bench::Activate(app.window)) Fail("the main window did not become active");
     if (app.ctx.settings.ColorTags != 1) Fail("not the default settings");
 
-    // Per side: the best total, and each key's best time over the runs.
-    Typing off{1e30, std::vector<double>(kKeys, 1e30)};
-    Typing on{1e30, std::vector<double>(kKeys, 1e30)};
+    // Per side: the best total, and the slowest key of any run.
+    Typing off{1e30, 0};
+    Typing on{1e30, 0};
     for (int run = 0; run < kRuns; ++run) {
         for (bool live : {run % 2 == 0, run % 2 != 0}) {
             const Typing t = TypeInto(app, path, live);
             Typing& best = live ? on : off;
             best.total = std::min(best.total, t.total);
-            for (int k = 0; k < kKeys; ++k) best.perKey[k] = std::min(best.perKey[k], t.perKey[k]);
+            best.slowest = std::max(best.slowest, t.slowest);
         }
     }
     const Typing bare = TypeIntoBareEditor(bench::MakeTablePage(kPageBytes),
                                            app.window.activeForm() ? app.window.activeForm()->size() : QSize(800, 600));
-    auto slowest = [](const Typing& t) { return *std::max_element(t.perKey.begin(), t.perKey.end()); };
     std::fprintf(stderr,
                  "%d keys in a %zu-byte page: live colouring off %.1f ms (slowest key %.2f ms), on %.1f ms (slowest "
                  "key %.2f ms); a bare editor component given the same keys: %.1f ms (slowest key %.2f ms)\n",
-                 kKeys, kPageBytes, off.total, slowest(off), on.total, slowest(on), bare.total, slowest(bare));
+                 kKeys, kPageBytes, off.total, off.slowest, on.total, on.slowest, bare.total, bare.slowest);
     std::printf("typing_5mb_live_colour: %.3f\n", on.total / off.total);
     return 0;
 }

@@ -58,31 +58,47 @@ const EditRow kEdits[] = {
     {"everything", "<P>a</P>", 0, 8, "<B>\"x</B> y"},
 };
 
+std::string TextAfter(const EditRow& e) {
+    return e.before.substr(0, e.at) + e.inserted + e.before.substr(e.at + e.removed);
+}
+
 // The editor after the edit, before any restyle: the old colours moved with
 // the edit, the new bytes plain.
-std::vector<int> ShownAfter(const EditRow& e) {
-    std::vector<int> shown = StyleBytes(ComputeTagColours(e.before, {}).spans, e.before.size());
+std::vector<int> ShownAfter(const EditRow& e, const TagColouringOptions& options = {}) {
+    std::vector<int> shown = StyleBytes(ComputeTagColours(e.before, options).spans, e.before.size());
     shown.erase(shown.begin() + long(e.at), shown.begin() + long(e.at + e.removed));
     shown.insert(shown.begin() + long(e.at), e.inserted.size(), kPlainTextStyle);
     return shown;
 }
 
+// The edit made, restyled live: the restyle, and the colours then shown.
+struct Restyled {
+    Restyle restyle;
+    std::vector<int> shown;
+};
+
+Restyled RestyleLive(const EditRow& e, const TagColouringOptions& options) {
+    Restyled out{{}, ShownAfter(e, options)};
+    out.restyle = RestyleAfterEdit(
+        TextAfter(e), [&](std::size_t pos) { return out.shown.at(pos); }, {e.at, e.at + e.inserted.size()}, options);
+    const std::vector<int> fresh = StyleBytes(out.restyle.spans, out.shown.size());
+    for (std::size_t i = out.restyle.from; i < out.restyle.to; ++i) out.shown[i] = fresh[i];
+    return out;
+}
+
+std::vector<int> FullColours(const EditRow& e, const TagColouringOptions& options) {
+    const std::string after = TextAfter(e);
+    return StyleBytes(ComputeTagColours(after, options).spans, after.size());
+}
+
 TEST(RestyleAfterEditTest, GivesTheFullColouringOverEveryEdit) {
     for (const TagColouringOptions options : {TagColouringOptions{}, TagColouringOptions{false, false}}) {
         for (const EditRow& e : kEdits) {
-            const std::string after = e.before.substr(0, e.at) + e.inserted + e.before.substr(e.at + e.removed);
-            std::vector<int> shown = StyleBytes(ComputeTagColours(e.before, options).spans, e.before.size());
-            shown.erase(shown.begin() + long(e.at), shown.begin() + long(e.at + e.removed));
-            shown.insert(shown.begin() + long(e.at), e.inserted.size(), kPlainTextStyle);
-
-            const Restyle r = RestyleAfterEdit(
-                after, [&](std::size_t pos) { return shown.at(pos); }, {e.at, e.at + e.inserted.size()}, options);
-            ASSERT_LE(r.from, e.at) << e.name;
-            ASSERT_GE(r.to, e.at + e.inserted.size()) << e.name;
-            ASSERT_LE(r.to, after.size()) << e.name;
-            const std::vector<int> fresh = StyleBytes(r.spans, after.size());
-            for (std::size_t i = r.from; i < r.to; ++i) shown[i] = fresh[i];
-            EXPECT_EQ(shown, StyleBytes(ComputeTagColours(after, options).spans, after.size())) << e.name;
+            const Restyled live = RestyleLive(e, options);
+            ASSERT_LE(live.restyle.from, e.at) << e.name;
+            ASSERT_GE(live.restyle.to, e.at + e.inserted.size()) << e.name;
+            ASSERT_LE(live.restyle.to, live.shown.size()) << e.name;
+            EXPECT_EQ(live.shown, FullColours(e, options)) << e.name;
         }
     }
 }
@@ -107,15 +123,7 @@ TEST(RestyleAfterEditTest, GivesTheFullColouringOverRandomEdits) {
         EditRow e{"random", randomText(14), 0, 0, randomText(3)};
         e.at = next(e.before.size() + 1);
         e.removed = next(std::min<std::size_t>(6, e.before.size() - e.at) + 1);
-        const std::string after = e.before.substr(0, e.at) + e.inserted + e.before.substr(e.at + e.removed);
-        std::vector<int> shown = StyleBytes(ComputeTagColours(e.before, options).spans, e.before.size());
-        shown.erase(shown.begin() + long(e.at), shown.begin() + long(e.at + e.removed));
-        shown.insert(shown.begin() + long(e.at), e.inserted.size(), kPlainTextStyle);
-        const Restyle r = RestyleAfterEdit(
-            after, [&](std::size_t pos) { return shown.at(pos); }, {e.at, e.at + e.inserted.size()}, options);
-        const std::vector<int> fresh = StyleBytes(r.spans, after.size());
-        for (std::size_t i = r.from; i < r.to; ++i) shown[i] = fresh[i];
-        ASSERT_EQ(shown, StyleBytes(ComputeTagColours(after, options).spans, after.size()))
+        ASSERT_EQ(RestyleLive(e, options).shown, FullColours(e, options))
             << "before [" << e.before << "] at " << e.at << " removing " << e.removed << " inserting [" << e.inserted
             << "]";
     }
@@ -126,11 +134,8 @@ TEST(RestyleAfterEditTest, AKeystrokeRestylesOnlyTheTagsAroundIt) {
     std::string page;
     while (page.size() < 100000) page += "<TR><TD ALIGN=\"left\">Cell <B>bold</B></TD></TR><!-- row -->\r\n";
     const std::size_t at = page.size() / 2;
-    const EditRow typed{"", page, at, 0, "x"};
-    const std::vector<int> shown = ShownAfter(typed);
-    const std::string after = page.substr(0, at) + "x" + page.substr(at);
-    const Restyle r = RestyleAfterEdit(after, [&](std::size_t pos) { return shown.at(pos); }, {at, at + 1}, {});
-    EXPECT_LT(r.to - r.from, 200u);
+    const Restyled live = RestyleLive({"", page, at, 0, "x"}, {});
+    EXPECT_LT(live.restyle.to - live.restyle.from, 200u);
 }
 
 struct ColourAfterEditTest : ::testing::Test {
