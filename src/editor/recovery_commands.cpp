@@ -39,9 +39,11 @@ void KeepRecoveryCopy(AppContext& ctx, DocumentView& view) {
         return;
     }
     EditorControl& editor = view.editor();
-    // A failed write keeps the previous copy; the next change tries again.
-    ctx.editor.recovery.write(view.slot(),
-                              EncodeRecoveryCopy(doc.path, doc.caption, doc.encoding, editor.selStart(), editor.textView()));
+    // A failed write keeps the previous copy and the next change tries again;
+    // meanwhile the status line says that the newest changes have none.
+    const FileWriteResult written = ctx.editor.recovery.write(
+        view.slot(), EncodeRecoveryCopy(doc.path, doc.caption, doc.encoding, editor.selStart(), editor.textView()));
+    if (!written.ok()) ctx.shell().setStatusText(StatusPanel::Help, kRecoveryCopyFailed + written.error);
 }
 
 void ForgetRecoveryCopy(AppContext& ctx, int slot) { ctx.editor.recovery.remove(slot); }

@@ -10,6 +10,10 @@ class DocumentView;
 // Crash recovery, when the "Recovery" switch is on and the program's recovery
 // folder is open (ctx.editor.recovery).
 
+// The status line when a recovery copy cannot be written, before the
+// system's reason.
+inline constexpr const char* kRecoveryCopyFailed = "No recovery copy could be written: ";
+
 // A while after the last change of a window's text: a modified document gets
 // a fresh recovery copy; an unmodified one loses its copy.
 void KeepRecoveryCopy(AppContext& ctx, DocumentView& view);

@@ -150,6 +150,20 @@ protected:
     }
 };
 
+// A full disk or a folder gone: the status line says so, nothing else is
+// touched, and the next change tries again.
+TEST_F(RecoveryCommandsTest, ACopyThatCannotBeWrittenIsToldOnTheStatusLine) {
+    RecoveryApp run(folder);
+    FakeDocumentView& view = run.type("<p>");
+    std::filesystem::remove_all(folder);
+    KeepRecoveryCopy(run.app.ctx, view);
+    EXPECT_TRUE(run.app.shell.status[StatusPanel::Help].starts_with(kRecoveryCopyFailed));
+    EXPECT_TRUE(run.app.messages.shown.empty());
+    std::filesystem::create_directories(folder);
+    KeepRecoveryCopy(run.app.ctx, view);
+    EXPECT_TRUE(run.app.ctx.editor.recovery.holds(view.slot()));
+}
+
 TEST_F(RecoveryCommandsTest, OnlyModifiedDocumentsKeepACopy) {
     RecoveryApp run(folder);
     FakeDocumentView& view = run.type("<p>");
