@@ -7,9 +7,10 @@
 // The page is opened afresh for each run, coloured as opening colours it, and
 // left until its colours are all set. The sides alternate and the best run of
 // each counts. Prints "typing_5mb_live_colour: <ratio>" on stdout; the
-// timings go to stderr: the slowest key of each side, and for comparison
-// the same keys in a bare QScintilla editor, whose own work for a key grows
-// with the key's distance from the start of the page.
+// timings go to stderr: the slowest key of each side (each key's best run),
+// and for comparison the same keys in a bare QScintilla editor (one run),
+// whose own work for a key grows with the key's distance from the start of
+// the page.
 #include <QApplication>
 #include <Qsci/qsciscintilla.h>
 #include <algorithm>
@@ -43,8 +44,9 @@ constexpr int kRuns = 3;
 double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 struct Typing {
-    double total = 0;    // ms, every key
-    double slowest = 0;  // ms, the slowest key
+    double total = 0;             // ms, every key
+    std::vector<double> perKey;  // ms, each key
+    double slowest() const { return perKey.empty() ? 0 : *std::max_element(perKey.begin(), perKey.end()); }
 };
 
 // The places typed at: spread over the page, in no order.
@@ -69,8 +71,10 @@ Typing TypeKeys(const std::function<std::string_view()>& textNow, const std::fun
         // before the next character instead.
         const std::string_view text = textNow();
         while (place < text.size() && (static_cast<unsigned char>(text[place]) & 0xC0) == 0x80) ++place;
+        // A person puts the caret there and then types: the window settles
+        // in between.
         caretTo(place);
-        QCoreApplication::processEvents();
+        bench::ProcessEventsUntil([] { return false; }, 0.02);
         const int before = changes;
         const Clock::time_point start = Clock::now();
         if (!bench::PostKeyToFocus('q')) Fail("no widget has the keyboard focus");
@@ -78,7 +82,7 @@ Typing TypeKeys(const std::function<std::string_view()>& textNow, const std::fun
         QCoreApplication::processEvents();
         const double ms = Millis(Clock::now() - start);
         typing.total += ms;
-        typing.slowest = std::max(typing.slowest, ms);
+        typing.perKey.push_back(ms);
     }
     return typing;
 }
@@ -89,6 +93,8 @@ Typing TypeInto(bench::WindowApp& app, const std::string& path, bool live) {
     QsciEditorControl& editor = app.window.activeForm()->editorControl();
     if (!bench::ProcessEventsUntil([&] { return !editor.stylesPending(); })) Fail("the page's colours never settled");
     if (QApplication::focusWidget() != &editor) Fail("the opened page's editor lacks the keyboard focus");
+    // What opening left for idle time (wrapping the lines) is done first.
+    bench::ProcessEventsUntil([] { return false; }, 3);
 
     int changes = 0;
     auto connection = QObject::connect(&editor, &QsciEditorControl::textModified, [&] { ++changes; });
@@ -144,15 +150,17 @@ int main(int argc, char** argv) {
     if (!bench::Activate(app.window)) Fail("the main window did not become active");
     if (app.ctx.settings.ColorTags != 1) Fail("not the default settings");
 
-    // Per side: the best total, and the slowest key of any run.
-    Typing off{1e30, 0};
-    Typing on{1e30, 0};
+    // Per side: the best total, and each key's best time over the runs. The
+    // machine itself may stall a process for tens of milliseconds now and
+    // then; a key slow in every run is slow, one slow in one run was stalled.
+    Typing off{1e30, std::vector<double>(kKeys, 1e30)};
+    Typing on{1e30, std::vector<double>(kKeys, 1e30)};
     for (int run = 0; run < kRuns; ++run) {
         for (bool live : {run % 2 == 0, run % 2 != 0}) {
             const Typing t = TypeInto(app, path, live);
             Typing& best = live ? on : off;
             best.total = std::min(best.total, t.total);
-            best.slowest = std::max(best.slowest, t.slowest);
+            for (int k = 0; k < kKeys; ++k) best.perKey[k] = std::min(best.perKey[k], t.perKey[k]);
         }
     }
     const Typing bare = TypeIntoBareEditor(bench::MakeTablePage(kPageBytes),
@@ -160,7 +168,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "%d keys in a %zu-byte page: live colouring off %.1f ms (slowest key %.2f ms), on %.1f ms (slowest "
                  "key %.2f ms); a bare editor component given the same keys: %.1f ms (slowest key %.2f ms)\n",
-                 kKeys, kPageBytes, off.total, off.slowest, on.total, on.slowest, bare.total, bare.slowest);
+                 kKeys, kPageBytes, off.total, off.slowest(), on.total, on.slowest(), bare.total, bare.slowest());
     std::printf("typing_5mb_live_colour: %.3f\n", on.total / off.total);
     return 0;
 }

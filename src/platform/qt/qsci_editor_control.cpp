@@ -4,6 +4,7 @@
 #include <Qsci/qscicommandset.h>
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstring>
@@ -38,16 +39,33 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 constexpr std::size_t kStyleChunkBytes = 32 * 1024;
 constexpr qint64 kSliceMillis = 4;
 
+// QScintilla's interface for assistive tools works out the character offset
+// of the caret from the start of the text after every caret move, once Qt
+// has asked for it (which showing a widget does); at the end of a large page
+// that is most of a keystroke's cost. While no assistive tool is active the
+// editor gets Qt's plain one; with one active, QScintilla's as before.
+QAccessibleInterface* PlainAccessibleWithoutTools(const QString& className, QObject* object) {
+    if (QAccessible::isActive() || className != QLatin1String(QsciEditorControl::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::EditableText);
+}
+
 }  // namespace
 
 QsciEditorControl::QsciEditorControl(QWidget* parent) : QsciScintilla(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(PlainAccessibleWithoutTools);
+        return true;
+    }();
+    (void)factoryInstalled;
     setUtf8(true);
     setEolMode(EolWindows);
     setEolVisibility(false);
-    // No lexer: the null lexer never asks this class for styling and keeps
-    // the styles applyStyles set (after an edit it only resets the last byte
-    // of the range shown, normally a line end).
-    SendScintilla(SCI_SETLEXER, static_cast<unsigned long>(SCLEX_NULL));
+    // Styled by this class alone: a container lexer whose requests for
+    // styling nobody answers leaves every style byte as applyStyles and
+    // restyleRange set it (the null lexer would set a byte to plain where it
+    // stops, after each edit).
+    SendScintilla(SCI_SETLEXER, static_cast<unsigned long>(SCLEX_CONTAINER));
     const long margins = SendScintilla(SCI_GETMARGINS);
     for (long margin = 0; margin < margins; ++margin) SendScintilla(SCI_SETMARGINWIDTHN, margin, 0L);
     SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
@@ -68,12 +86,27 @@ QsciEditorControl::QsciEditorControl(QWidget* parent) : QsciScintilla(parent) {
 
 template <typename Change>
 void QsciEditorControl::notifyOnce(Change&& change) {
-    ++editDepth_;
+    if (editDepth_++ == 0) announcedChangesOnly(true);
     change();
-    if (--editDepth_ == 0 && changedInEdit_) {
-        changedInEdit_ = false;
-        emit textModified();
+    if (--editDepth_ == 0) {
+        announcedChangesOnly(false);
+        if (changedInEdit_) {
+            changedInEdit_ = false;
+            emit textModified();
+        }
     }
+}
+
+void QsciEditorControl::announcedChangesOnly(bool on) {
+    // QScintilla counts the characters from the start of the text up to every
+    // change it is told of, for assistive tools, whether one listens or not:
+    // at the end of a large page that is most of a keystroke's cost. Within
+    // an edit of this class the changes are taken as Scintilla announces
+    // them, and it need not report them once made.
+    // (A change made is reported when any of its flags is in the mask, the
+    // "performed by the user" one too: only the announcements are left.)
+    const unsigned long announced = SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE;
+    SendScintilla(SCI_SETMODEVENTMASK, on && !QAccessible::isActive() ? announced : SC_MODEVENTMASKALL);
 }
 
 template <typename Edit>
@@ -91,14 +124,16 @@ void QsciEditorControl::keyPressEvent(QKeyEvent* event) {
 }
 
 void QsciEditorControl::onModified(int position, int type, int length) {
-    if ((type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) != 0 && pending_.source && !pending_.edited)
-        keepSourceText();
-    if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) == 0) return;
-    if (position >= 0 && length > 0) noteEdit(std::size_t(position), (type & SC_MOD_INSERTTEXT) != 0, std::size_t(length));
-    // Scintilla has just marked the text from the edit on as unstyled.
-    keepNullLexerOut();
+    const bool announced = (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) != 0;
+    const bool made = (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) != 0;
+    if (announced && pending_.source && !pending_.edited) keepSourceText();
+    // Within an edit of this class a change is noted as it is announced (see
+    // announcedChangesOnly), otherwise once it is made. Both are the same
+    // position arithmetic; nothing reads the text in between.
+    if (editDepth_ > 0 ? !announced : !made) return;
+    const bool inserted = (type & (SC_MOD_BEFOREINSERT | SC_MOD_INSERTTEXT)) != 0;
+    if (position >= 0 && length > 0) noteEdit(std::size_t(position), inserted, std::size_t(length));
     if (pending_.active && position >= 0 && length > 0) {
-        const bool inserted = (type & SC_MOD_INSERTTEXT) != 0;
         shiftPendingSpans(std::size_t(position), inserted ? std::size_t(length) : 0,
                           inserted ? 0 : std::size_t(length));
         if (pending_.source)
@@ -112,10 +147,6 @@ void QsciEditorControl::onModified(int position, int type, int length) {
     // An undo or redo of a grouped edit reports each step: tell once, at the last.
     if ((type & SC_MULTISTEPUNDOREDO) != 0 && (type & SC_LASTSTEPINUNDOREDO) == 0) return;
     emit textModified();
-}
-
-void QsciEditorControl::keepNullLexerOut() const {
-    SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(byteCount()), 0xffL);
 }
 
 void QsciEditorControl::noteEdit(std::size_t position, bool inserted, std::size_t length) {
@@ -515,7 +546,6 @@ void QsciEditorControl::styleRange(const std::vector<StyleSpan>& spans, std::siz
     }
     SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(from), 0xffL);
     SendScintilla(SCI_SETSTYLINGEX, uintptr_t(styles.size()), styles.data());
-    keepNullLexerOut();
 }
 
 void QsciEditorControl::styleVisibleLines() const {

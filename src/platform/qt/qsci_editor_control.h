@@ -129,10 +129,9 @@ private:
     // Styles [from, to) from the spans, plain where none covers.
     void styleRange(const std::vector<StyleSpan>& spans, std::size_t from, std::size_t to) const;
     void noteEdit(std::size_t position, bool inserted, std::size_t length);
-    // The styles are this control's alone: Scintilla's null lexer would set
-    // the last byte of any text it takes for unstyled to plain when it is
-    // painted, so no byte is left for it to take.
-    void keepNullLexerOut() const;
+    // While an edit of this class runs: changes are reported only as
+    // Scintilla announces them.
+    void announcedChangesOnly(bool on);
     void styleVisibleLines() const;
     void applyPendingSlice();
     // Moves the pending spans with an edit, as the styles already set move.

@@ -284,7 +284,39 @@ private slots:
         QsciEditorControl ed;
         QCOMPARE(ed.SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE), long(QsciScintillaBase::SC_CP_UTF8));
         QCOMPARE(ed.SendScintilla(QsciScintillaBase::SCI_GETEOLMODE), long(QsciScintillaBase::SC_EOL_CRLF));
-        QCOMPARE(ed.SendScintilla(QsciScintillaBase::SCI_GETLEXER), long(QsciScintillaBase::SCLEX_NULL));
+    }
+
+    // Styles are set by this class alone: painting after an edit leaves every
+    // byte as it was (moved with the edit), the line ends of a comment that
+    // runs over several lines too.
+    void paintingAfterAnEditKeepsEveryStyle() {
+        QMainWindow window;
+        auto* ed = new QsciEditorControl(&window);
+        window.setCentralWidget(ed);
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ed->setFocus();
+        std::string page = "<P>a</P>\r\n<!--\r\n";
+        for (int line = 0; line < 40; ++line) page += "<B>commented out</B>\r\n";
+        page += "-->\r\n";
+        ed->loadText(page);
+        ed->defineStyle(1, TextStyle{{255, 0, 0}, false});
+        ed->defineStyle(4, TextStyle{{128, 128, 128}, true});
+        const std::vector<StyleSpan> spans{{0, 3, 1}, {4, 4, 1}, {10, page.size() - 12, 4}};
+        ed->applyStyles(spans);
+        QTRY_VERIFY(!ed->stylesPending());
+        std::vector<int> expected = SpanStyles(spans, page.size());
+        for (std::size_t at : {std::size_t(16), std::size_t(1)}) {
+            ed->setSelStart(at);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+            expected.insert(expected.begin() + long(at), 0);
+            QTest::qWait(50);
+        }
+        const std::vector<int> held = HeldStyles(*ed);
+        QCOMPARE(held.size(), expected.size());
+        for (std::size_t i = 0; i < held.size(); ++i)
+            if (held[i] != expected[i]) QFAIL(qPrintable(QString("style %1 at %2, expected %3").arg(held[i]).arg(i).arg(expected[i])));
     }
 
     void enterInsertsCrLf() {
