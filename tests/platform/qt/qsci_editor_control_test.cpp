@@ -29,6 +29,22 @@ int StyleAt(const QsciEditorControl& ed, long pos) { return ed.styleAt(std::size
 
 // Every byte's style as the editor holds it now, twins folded, without
 // finishing pending styling first.
+// An editor in a shown, active window, with the keyboard focus.
+struct EditorInWindow {
+    EditorInWindow() : ed(new QsciEditorControl(&window)) {
+        window.setCentralWidget(ed);
+        window.resize(400, 300);
+        window.show();
+    }
+    bool active() {
+        if (!QTest::qWaitForWindowActive(&window)) return false;
+        ed->setFocus();
+        return true;
+    }
+    QMainWindow window;
+    QsciEditorControl* ed;
+};
+
 std::vector<int> HeldStyles(const QsciEditorControl& ed) {
     std::vector<int> styles(ed.length());
     for (std::size_t i = 0; i < styles.size(); ++i)
@@ -290,13 +306,9 @@ private slots:
     // byte as it was (moved with the edit), the line ends of a comment that
     // runs over several lines too.
     void paintingAfterAnEditKeepsEveryStyle() {
-        QMainWindow window;
-        auto* ed = new QsciEditorControl(&window);
-        window.setCentralWidget(ed);
-        window.resize(400, 300);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        ed->setFocus();
+        EditorInWindow shown;
+        QVERIFY(shown.active());
+        QsciEditorControl* ed = shown.ed;
         std::string page = "<P>a</P>\r\n<!--\r\n";
         for (int line = 0; line < 40; ++line) page += "<B>commented out</B>\r\n";
         page += "-->\r\n";
@@ -495,13 +507,9 @@ private slots:
     }
 
     void typingWhileStylesArePendingKeepsThemWithTheirText() {
-        QMainWindow window;
-        auto* ed = new QsciEditorControl(&window);
-        window.setCentralWidget(ed);
-        window.resize(400, 300);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        ed->setFocus();
+        EditorInWindow shown;
+        QVERIFY(shown.active());
+        QsciEditorControl* ed = shown.ed;
         const std::string page = LargeColouredPage();
         ed->loadText(page);
         const std::vector<StyleSpan> spans = quillane::ComputeTagColours(page, {}).spans;
@@ -575,13 +583,9 @@ private slots:
     // the text as it was given, moved with it; typed text stays plain.
     void editsWhileTheSourceIsPendingKeepItsColoursWithTheirText() {
         for (const auto& [name, page] : SlicedPages()) {
-            QMainWindow window;
-            auto* ed = new QsciEditorControl(&window);
-            window.setCentralWidget(ed);
-            window.resize(400, 300);
-            window.show();
-            QVERIFY(QTest::qWaitForWindowActive(&window));
-            ed->setFocus();
+            EditorInWindow shown;
+            QVERIFY(shown.active());
+            QsciEditorControl* ed = shown.ed;
             ed->loadText(page);
             std::vector<int> reports;
             ed->applyStyleSource(CountedScan(reports));
